@@ -1,0 +1,45 @@
+# The two commands for a newcomer:
+#   make run   install what is missing, build, start Zorvanta on the sample machine
+#   make test  install what is missing, build, run every test (plain, sanitizers, fuzzer)
+
+FUZZ_SECONDS ?= 30
+
+.PHONY: run test deps release dev asan fuzz test-dev test-asan test-fuzz format clean
+
+run: release
+	@scripts/run.sh
+
+test: deps test-dev test-asan test-fuzz
+	@echo "All test runs passed."
+
+deps:
+	@scripts/install-deps.sh
+
+release: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release
+
+dev:
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev
+
+asan:
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan
+
+test-dev: dev
+	ctest --preset dev
+
+test-asan: asan
+	ctest --preset asan
+
+test-fuzz:
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz
+	scripts/run-fuzz.sh $(FUZZ_SECONDS)
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf build

@@ -1,0 +1,29 @@
+// Feeds arbitrary bytes to the machine-file reader and, when they load, computes the
+// speed table: nothing may crash, hang or trip a sanitizer.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "calc/speed_table.h"
+#include "formats/machine_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  for (const auto legacy : {zv::LegacyEncoding::Windows1252, zv::LegacyEncoding::ShiftJis}) {
+    zv::Model m;
+    m.DecimalSep = legacy == zv::LegacyEncoding::ShiftJis ? '.' : ',';
+    zv::ApplyDefaultSettings(m);
+    const auto report = zv::LoadMachineText(m, zv::DecodeToUtf8(bytes, legacy));
+    if (report.ok()) {
+      zv::RecalcSpeedTable(m);
+      // Step through every option the window would offer.
+      for (int g = 1; g <= zv::kGearCount; ++g) {
+        for (int r = 1; r <= m.OptionCount; ++r) {
+          m.GearSel[g] = static_cast<std::int16_t>(r);
+          zv::RecalcSpeedTable(m);
+        }
+      }
+    }
+  }
+  return 0;
+}

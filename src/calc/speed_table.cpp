@@ -1,0 +1,81 @@
+#include "calc/speed_table.h"
+
+#include "calc/caption_text.h"
+#include "calc/number_picture.h"
+
+namespace zv {
+
+bool SpeedTableTexts::AllDifferencesZero() const {
+  for (int g = 1; g <= kGearCount; ++g) {
+    if (neDiff[g] != kNoDifference) return false;
+  }
+  return true;
+}
+
+float GearSpeed(const Model& m, int g) {
+  const int r = m.GearSel[g];
+  const double driven = m.GearDrivenTeeth[g][r];
+  if (driven == 0.0) return 0.0f;
+  const double speed = static_cast<double>(static_cast<float>(m.ShiftNe)) *
+                       static_cast<double>(m.TyreL) * m.PrimaryTable[m.PrimaryIdx].Ratio *
+                       m.FinalTable[m.FinalIdx].Ratio *
+                       static_cast<double>(m.GearDriveTeeth[g][r]) / driven * 0.06;
+  return static_cast<float>(speed);
+}
+
+SpeedTableTexts RecalcSpeedTable(Model& m) {
+  SpeedTableTexts t;
+  if (!m.MachineKey.empty()) {
+    t.computed = true;
+    const char sep = m.DecimalSep;
+    const float shiftNe = static_cast<float>(m.ShiftNe);
+    for (int g = 1; g <= kGearCount; ++g) {
+      if (m.Caller != Caller::Form4Ok) m.Speed[g] = GearSpeed(m, g);
+      t.speed[g] = FixCaption(4, FormatPicture(m.Speed[g], kSpeedPicture, sep));
+
+      if (g >= 2) {
+        const float step = m.Speed[g] - m.Speed[g - 1];
+        m.SpeedStep[g - 1] = step;
+        if (!(step > 0.0f)) {
+          t.notFaster[g] = true;
+          t.notFaster[g - 1] = true;
+          ++t.slowerPairs;
+        }
+        t.step[g - 1] = FixCaption(3, FormatPicture(step, kStepPicture, sep));
+      }
+
+      if (m.RefSpeed[g] == 0.0f) {
+        // No reference yet: the plan is its own reference.
+        m.RefSpeed[g] = m.Speed[g];
+        m.NeDiff[g] = 0.0f;
+        t.neDiff[g] = kNoDifference;
+        t.dif[g] = kNoDifference;
+      } else {
+        float neDiff = 0.0f;
+        if (m.ShiftNe != 0) {
+          neDiff =
+              (1.0f - (m.Speed[g] / m.RefSpeed[g]) * static_cast<float>(m.RefShiftNe) / shiftNe) *
+              m.CheckNe;
+        }
+        if (neDiff > -1.5f && neDiff < 1.5f) neDiff = 0.0f;
+        m.NeDiff[g] = neDiff;
+        t.neDiff[g] = FormatPicture(neDiff, kNeDiffPicture, sep);
+        t.dif[g] = FormatPicture(m.Speed[g] - m.RefSpeed[g], kDifPicture, sep);
+      }
+
+      m.Speed[0] = m.Speed[1];
+      if (g == 1) {
+        m.NeAfterShift[g] = shiftNe;
+      } else {
+        m.NeAfterShift[g] = m.Speed[g] == 0.0f ? 0.0f : m.Speed[g - 1] / m.Speed[g] * shiftNe;
+      }
+      t.neAfterShift[g] = FormatPicture(m.NeAfterShift[g], kNePicture, sep);
+    }
+  }
+  if (m.Caller == Caller::Read2 && t.computed && !t.AllDifferencesZero()) {
+    m.Result = Result::Diff;
+  }
+  return t;
+}
+
+}  // namespace zv

@@ -1,0 +1,39 @@
+// zorvanta-cli: the gearing calculator's results on the command line.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/machine_loading.h"
+
+namespace zv::cli {
+
+std::string UsageText() {
+  return "usage:\n"
+         "  zorvanta-cli table MACHINE.RAT [--tyre M] [--shift-ne RPM] [--check-ne RPM] [--json]\n"
+         "      the speed table of the plan as right after loading the machine\n"
+         "  zorvanta-cli check MACHINE.RAT\n"
+         "      whether the machine file reads, with a one-line summary\n"
+         "exit codes: 0 success, 2 usage error, 3 file cannot be read or has a wrong structure\n";
+}
+
+}  // namespace zv::cli
+
+int main(int argc, char* argv[]) {
+  using namespace zv::cli;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    std::cerr << UsageText();
+    return kExitUsage;
+  }
+  const std::string command = args.front();
+  args.erase(args.begin());
+  if (command == "table") return RunTable(args);
+  if (command == "check") return RunCheck(args);
+  if (command == "--help" || command == "-h" || command == "help") {
+    std::cout << UsageText();
+    return kExitOk;
+  }
+  std::cerr << "zorvanta-cli: unknown command " << command << "\n" << UsageText();
+  return kExitUsage;
+}

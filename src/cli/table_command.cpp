@@ -1,0 +1,139 @@
+#include <iomanip>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "calc/caption_text.h"
+#include "calc/speed_table.h"
+#include "cli/commands.h"
+#include "cli/json_writer.h"
+#include "cli/machine_loading.h"
+#include "formats/number_text.h"
+
+namespace zv::cli {
+namespace {
+
+struct TableOptions {
+  std::string machinePath;
+  std::optional<std::string> planPath;
+  std::optional<float> tyre;
+  std::optional<int> shiftNe;
+  std::optional<int> checkNe;
+  bool json = false;
+};
+
+// Parses the arguments; prints what is wrong and returns nothing on a usage error.
+std::optional<TableOptions> ParseTableOptions(const std::vector<std::string>& args,
+                                              char decimalSep) {
+  TableOptions o;
+  std::vector<std::string> positional;
+  auto fail = [](const std::string& why) -> std::optional<TableOptions> {
+    std::cerr << "zorvanta-cli: " << why << "\n" << UsageText();
+    return std::nullopt;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= args.size()) return std::nullopt;
+      return args[++i];
+    };
+    if (a == "--json") {
+      o.json = true;
+    } else if (a == "--tyre") {
+      const auto v = value();
+      const auto t = v ? ParseDecimal(NormalizeDecimal(*v, decimalSep), decimalSep) : std::nullopt;
+      if (!t || *t < 1.0 || *t > 3.0)
+        return fail("--tyre takes a length in metres from 1.0 to 3.0");
+      o.tyre = static_cast<float>(*t);
+    } else if (a == "--shift-ne" || a == "--check-ne") {
+      const auto v = value();
+      const auto n = v ? ParseInt32(*v) : std::nullopt;
+      if (!n || *n < 5000 || *n > 24000 || v->find('.') != std::string::npos) {
+        return fail(a + " takes a whole engine speed from 5000 to 24000 rpm");
+      }
+      (a == "--shift-ne" ? o.shiftNe : o.checkNe) = *n;
+    } else if (a.rfind("--", 0) == 0) {
+      return fail("unknown option " + a);
+    } else {
+      positional.push_back(a);
+    }
+  }
+  if (positional.empty() || positional.size() > 2)
+    return fail("table takes MACHINE.RAT [PLANFILE]");
+  o.machinePath = positional[0];
+  if (positional.size() == 2) o.planPath = positional[1];
+  return o;
+}
+
+std::string GearLabel(const Model& m, int g) { return m.GearCode[g][m.GearSel[g]]; }
+
+void PrintJson(const Model& m, const SpeedTableTexts& t) {
+  std::ostringstream out;
+  out << "{\"machine\": " << JsonString(m.MachineName) << ", \"tyre_l\": " << JsonNumber(m.TyreL)
+      << ", \"shift_ne\": " << JsonNumber(m.ShiftNe) << ", \"check_ne\": " << JsonNumber(m.CheckNe)
+      << ", \"primary\": " << JsonString(m.PrimaryTable[m.PrimaryIdx].Label)
+      << ", \"final\": " << JsonString(m.FinalTable[m.FinalIdx].Label) << ", \"gears\": [";
+  for (int g = 1; g <= kGearCount; ++g) {
+    if (g > 1) out << ", ";
+    out << "{\"gear\": " << g << ", \"label\": " << JsonString(GearLabel(m, g))
+        << ", \"speed\": " << JsonNumber(m.Speed[g])
+        << ", \"speed_text\": " << JsonString(t.speed[g])
+        << ", \"step\": " << (g == 1 ? std::string("null") : JsonNumber(m.SpeedStep[g - 1]))
+        << ", \"step_text\": " << JsonString(g == 1 ? std::string() : t.step[g - 1])
+        << ", \"ne_after_shift\": " << JsonNumber(m.NeAfterShift[g])
+        << ", \"ne_after_shift_text\": " << JsonString(t.neAfterShift[g])
+        << ", \"ne_diff\": " << JsonNumber(m.NeDiff[g])
+        << ", \"ne_diff_text\": " << JsonString(t.neDiff[g])
+        << ", \"dif_text\": " << JsonString(t.dif[g])
+        << ", \"ref_speed\": " << JsonNumber(m.RefSpeed[g])
+        << ", \"slower\": " << (t.notFaster[g] ? "true" : "false") << "}";
+  }
+  out << "]}\n";
+  std::cout << out.str();
+}
+
+void PrintTable(const Model& m, const SpeedTableTexts& t) {
+  std::ostringstream out;
+  out << "Machine " << m.MachineName << "    tyre " << JsonNumber(m.TyreL) << " m    shift "
+      << m.ShiftNe << " rpm    check " << JsonNumber(m.CheckNe) << " rpm\n";
+  out << "Primary " << m.PrimaryTable[m.PrimaryIdx].Label << "    final "
+      << m.FinalTable[m.FinalIdx].Label << "\n\n";
+  out << "Gear  Option  Speed km/h  Step   Ne after shift  Ne diff  Dif km/h\n";
+  for (int g = 1; g <= kGearCount; ++g) {
+    out << std::left << "  " << g << "   " << std::setw(8) << GearLabel(m, g) << std::right
+        << std::setw(9) << t.speed[g] << "   " << std::setw(5)
+        << (g == 1 ? std::string() : t.step[g - 1]) << "  " << std::setw(14) << t.neAfterShift[g]
+        << "  " << std::setw(7) << t.neDiff[g] << "  " << std::setw(8) << t.dif[g]
+        << (t.notFaster[g] ? "   not faster" : "") << "\n";
+  }
+  std::cout << out.str();
+}
+
+}  // namespace
+
+int RunTable(const std::vector<std::string>& args) {
+  const RegionalSettings regional = ReadRegionalSettings();
+  const auto options = ParseTableOptions(args, regional.decimalSep);
+  if (!options) return kExitUsage;
+  if (options->planPath) {
+    std::cerr << "zorvanta-cli: reading a plan file is not available yet\n";
+    return kExitUsage;
+  }
+  Model m;
+  if (!LoadMachineForCli(m, options->machinePath, regional)) return kExitBadFile;
+  if (options->tyre) m.TyreL = *options->tyre;
+  if (options->shiftNe) m.ShiftNe = *options->shiftNe;
+  if (options->checkNe) m.CheckNe = static_cast<float>(*options->checkNe);
+  m.RefShiftNe = m.ShiftNe;
+  m.Caller = Caller::None;
+
+  const SpeedTableTexts texts = RecalcSpeedTable(m);
+  if (options->json) {
+    PrintJson(m, texts);
+  } else {
+    PrintTable(m, texts);
+  }
+  return kExitOk;
+}
+
+}  // namespace zv::cli

@@ -1,0 +1,298 @@
+#include "formats/machine_file.h"
+
+#include <algorithm>
+
+#include "formats/file_bytes.h"
+#include "formats/number_text.h"
+#include "formats/ratio_table.h"
+
+namespace zv {
+namespace {
+
+constexpr std::size_t kMaxListedProblems = 50;
+
+std::string ToLowerAscii(std::string s) {
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return s;
+}
+
+std::string Quote(const std::string& s) {
+  constexpr std::size_t kShown = 40;
+  return "\"" + (s.size() > kShown ? s.substr(0, kShown) + "..." : s) + "\"";
+}
+
+// The reading state of one machine file: the items, the model and what went wrong.
+class MachineReader {
+public:
+  MachineReader(Model& m, ItemReader& in, MachineFileReport& report)
+      : m_(m), in_(in), report_(report) {}
+
+  bool Run();
+
+private:
+  void Skip(int line, std::string message) {
+    if (report_.skipped.size() < kMaxListedProblems) {
+      report_.skipped.push_back({line, std::move(message)});
+    } else {
+      ++report_.moreSkipped;
+    }
+  }
+
+  bool Fail(int line, std::string message) {
+    report_.structuralError = MachineFileProblem{line, std::move(message)};
+    m_.Result = Result::Ng;
+    m_.MachineKey.clear();  // a machine whose structure is wrong is not loaded
+    return false;
+  }
+
+  // Reads a text item; at the end of the file the statement is skipped.
+  std::optional<std::string> Text(const char* what) {
+    auto item = in_.ReadItem();
+    if (!item) Skip(in_.Line(), std::string("the file ends before ") + what);
+    return item;
+  }
+
+  // Reads a whole number into target; an unreadable item leaves target as it was.
+  void Number(std::int16_t& target, const std::string& what) {
+    auto item = in_.ReadItem();
+    if (!item) {
+      Skip(in_.Line(), "the file ends before " + what);
+      return;
+    }
+    if (auto v = ParseInt16(*item)) {
+      target = *v;
+    } else {
+      Skip(in_.LastLine(),
+           Quote(*item) + " is not a whole number from -32768 to 32767 (" + what + ")");
+    }
+  }
+
+  bool Keyword(const char* keyword) {
+    auto item = in_.ReadItem();
+    if (!item)
+      return Fail(in_.Line(), std::string("the file ends where ") + keyword + " was expected");
+    if (*item != keyword) {
+      return Fail(in_.LastLine(), std::string("expected ") + keyword + ", found " + Quote(*item));
+    }
+    return true;
+  }
+
+  template <int N>
+  std::int16_t ReadList(IndexedArray<std::int16_t, 1, N>& teeth, const char* what) {
+    std::int16_t count = 0;
+    for (int i = 1; i <= N; ++i) {
+      Number(teeth[i], std::string(what) + " " + std::to_string(i));
+      if (teeth[i] == kListEnd) return count;
+      count = static_cast<std::int16_t>(i);
+    }
+    in_.ReadItem();  // the terminator after a full list
+    return count;
+  }
+
+  void ReadPrimaryPairs();
+  void ReadGearTable();
+  void ReadSettingsLine(const std::string& line);
+  void BuildTables();
+
+  Model& m_;
+  ItemReader& in_;
+  MachineFileReport& report_;
+};
+
+void MachineReader::ReadPrimaryPairs() {
+  std::int16_t lastDriven = 0;
+  for (int i = 1; i <= kMaxPrimaryPairs; ++i) {
+    std::int16_t drive = 0;
+    std::int16_t driven = 0;
+    Number(drive, "primary pair " + std::to_string(i) + ", drive teeth");
+    if (drive == kListEnd) {
+      m_.PrimaryCount = static_cast<std::int16_t>(i - 1);
+      return;
+    }
+    Number(driven, "primary pair " + std::to_string(i) + ", driven teeth");
+    m_.PrimaryTable[i] = MakeRatioEntry(drive, driven);
+    m_.PrimaryCount = static_cast<std::int16_t>(i);
+    lastDriven = driven;
+  }
+  if (lastDriven != kListEnd) in_.ReadItem();  // the terminator after a full list
+}
+
+void MachineReader::ReadGearTable() {
+  PerGear<bool> found;
+  found.fill(false);
+  for (int g = 1; g <= kGearCount; ++g) {
+    m_.GearFirst[g] = m_.OptionCount;
+    m_.GearSel[g] = 1;
+  }
+  for (int r = 1; r <= m_.OptionCount; ++r) {
+    for (int g = 1; g <= kGearCount; ++g) {
+      const std::string cell = "gear " + std::to_string(g) + ", row " + std::to_string(r);
+      if (auto label = Text(("the label of " + cell).c_str())) m_.GearCode[g][r] = *label;
+      Number(m_.GearDriveTeeth[g][r], cell + ", drive teeth");
+      Number(m_.GearDrivenTeeth[g][r], cell + ", driven teeth");
+      if (m_.GearCode[g][r] != kNoOption && !found[g]) {
+        m_.GearFirst[g] = static_cast<std::int16_t>(r);
+        m_.GearSel[g] = static_cast<std::int16_t>(r);
+        found[g] = true;
+      }
+    }
+  }
+}
+
+void MachineReader::ReadSettingsLine(const std::string& line) {
+  const auto eq = line.find('=');
+  if (eq == std::string::npos) return;
+  auto trim = [](std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    return t;
+  };
+  const std::string_view key = trim(std::string_view(line).substr(0, eq));
+  const std::string_view value = trim(std::string_view(line).substr(eq + 1));
+  auto engineSpeed = [&]() -> std::optional<int> {
+    const auto v = ParseInt32(value, m_.DecimalSep);
+    if (v && *v >= 5000 && *v <= 24000) return *v;
+    return std::nullopt;
+  };
+  if (key == "TYRE_L") {
+    const auto v = ParseDecimal(value, m_.DecimalSep);
+    if (v && *v >= 1.0 && *v <= 3.0) m_.TyreL = static_cast<float>(*v);
+  } else if (key == "CHECK_NE") {
+    if (auto v = engineSpeed()) m_.CheckNe = static_cast<float>(*v);
+  } else if (key == "SHIFT_NE") {
+    if (auto v = engineSpeed()) m_.ShiftNe = *v;
+  } else if (key == "MAX_SPEED") {
+    const auto v = ParseInt32(value, m_.DecimalSep);
+    if (v && *v >= 100 && *v <= 340) m_.MaxSpeed = *v;
+  } else if (key == "MAX_NE") {
+    if (auto v = engineSpeed()) m_.MaxNe = *v;
+  }
+}
+
+void MachineReader::BuildTables() {
+  int k = 0;
+  for (int d = 1; d <= m_.FinalDriveCount; ++d) {
+    for (int n = 1; n <= m_.FinalDrivenCount; ++n) {
+      m_.FinalTable[++k] = MakeRatioEntry(m_.FinalDriveTeeth[d], m_.FinalDrivenTeeth[n]);
+    }
+  }
+  SortRatioTable(m_.FinalTable, 1, m_.FinalCount());
+  SortRatioTable(m_.PrimaryTable, 1, m_.PrimaryCount);
+  m_.SavedFinalLabel7 = m_.FinalTable[7].Label;
+  m_.SavedFinalLabel1 = m_.FinalTable[1].Label;
+}
+
+bool MachineReader::Run() {
+  m_.Result = Result::Ok;
+  m_.Changed = Changed::No;
+  m_.ExtraChange = YesNo::No;
+  m_.RefSpeed.fill(0.0f);
+
+  if (auto name = Text("the machine name")) m_.MachineName = *name;
+  m_.MachineKey = ToLowerAscii(m_.MachineName);
+
+  if (!Keyword("FINAL-DRIVE")) return false;
+  m_.FinalDriveCount = ReadList(m_.FinalDriveTeeth, "front sprocket");
+  if (!Keyword("FINAL-DRIVEN")) return false;
+  m_.FinalDrivenCount = ReadList(m_.FinalDrivenTeeth, "rear sprocket");
+
+  Text("the gear table's label");
+  std::int16_t rows = 0;
+  const int rowsLine = in_.Line();
+  Number(rows, "the number of option rows");
+  // The gear table has room for 1 to 10 rows; any other count cannot be read safely.
+  if (rows < 1 || rows > kMaxOptionRows) {
+    return Fail(rowsLine,
+                "the number of option rows must be 1 to 10, found " + std::to_string(rows));
+  }
+  m_.OptionCount = rows;
+  if (!Keyword("PRIMARY")) return false;
+  ReadPrimaryPairs();
+
+  in_.ReadLine();  // two heading lines of the gear table
+  in_.ReadLine();
+  ReadGearTable();
+
+  if (!Keyword("M34-ARRAY")) return false;
+  for (int r3 = 1; r3 <= m_.OptionCount; ++r3) {
+    for (int r4 = 1; r4 <= m_.OptionCount; ++r4) {
+      Number(m_.M34[r3][r4],
+             "M34-ARRAY, 3rd row " + std::to_string(r3) + ", 4th row " + std::to_string(r4));
+    }
+  }
+  while (auto line = in_.ReadLine()) ReadSettingsLine(*line);
+
+  BuildTables();
+  m_.Caller = Caller::Module1;
+  m_.PrimaryIdx = 1;
+  m_.FinalIdx = 1;
+  m_.Mode = Mode::Basing;
+  m_.Changed = Changed::Zero;
+  return true;
+}
+
+}  // namespace
+
+bool IsMachineFileItem(std::string_view firstItem) { return firstItem.substr(0, 4) == "LIST"; }
+
+void ClearMachine(Model& m) {
+  m.MachineName.clear();
+  m.MachineKey.clear();
+  m.FinalDriveTeeth.fill(0);
+  m.FinalDriveCount = 0;
+  m.FinalDrivenTeeth.fill(0);
+  m.FinalDrivenCount = 0;
+  m.FinalTable.fill(RatioEntry{});
+  m.PrimaryTable.fill(RatioEntry{});
+  m.PrimaryCount = 0;
+  m.OptionCount = 0;
+  for (int g = 1; g <= kGearCount; ++g) {
+    m.GearCode[g].fill(std::string());
+    m.GearDriveTeeth[g].fill(0);
+    m.GearDrivenTeeth[g].fill(0);
+  }
+  m.GearFirst.fill(0);
+  for (auto& row : m.M34) row.fill(0);
+  m.SavedFinalLabel1.clear();
+  m.SavedFinalLabel7.clear();
+  m.Speed.fill(0.0f);
+  m.SpeedStep.fill(0.0f);
+  m.RefSpeed.fill(0.0f);
+}
+
+MachineFileReport ReadMachineFile(Model& m, ItemReader& in) {
+  MachineFileReport report;
+  MachineReader(m, in, report).Run();
+  return report;
+}
+
+MachineFileReport LoadMachineText(Model& m, std::string text) {
+  ItemReader in(std::move(text));
+  const auto first = in.ReadItem();
+  if (!first || !IsMachineFileItem(*first)) {
+    MachineFileReport report;
+    report.structuralError =
+        MachineFileProblem{1, "not a machine file: the first item must begin with LIST, found \"" +
+                                  first.value_or("").substr(0, 40) + "\""};
+    m.Result = Result::Ng;
+    return report;
+  }
+  ClearMachine(m);
+  return ReadMachineFile(m, in);
+}
+
+MachineFileReport LoadMachineFile(Model& m, const std::filesystem::path& path,
+                                  LegacyEncoding legacy) {
+  auto file = ReadFileBytes(path, kMaxMachineFileBytes);
+  if (!file.ok()) {
+    MachineFileReport report;
+    report.structuralError = MachineFileProblem{0, file.error};
+    m.Result = Result::Ng;
+    return report;
+  }
+  return LoadMachineText(m, DecodeToUtf8(file.bytes, legacy));
+}
+
+}  // namespace zv

@@ -1,0 +1,62 @@
+#pragma once
+// Reading a machine file (*.RAT): the sprockets, primary pairs, gear options and 3rd/4th
+// compatibility of one motorcycle, plus optional defaults for tyre length and engine
+// speeds. Loading replaces the whole machine definition and resets the plan to each
+// gear's first option.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/item_reader.h"
+#include "formats/text_decoding.h"
+#include "model/model.h"
+
+namespace zv {
+
+// Where and what: a structural error, or a statement that was skipped while reading.
+struct MachineFileProblem {
+  int line = 0;  // 1-based; 0 when the problem is not tied to a line
+  std::string message;
+};
+
+struct MachineFileReport {
+  // Set when the file's structure is wrong (Result "NG"): no machine is loaded.
+  std::optional<MachineFileProblem> structuralError;
+  // Statements skipped because an item could not be read or converted; the value kept
+  // its cleared state and reading went on.
+  std::vector<MachineFileProblem> skipped;
+  // Skipped statements beyond those kept in the list.
+  int moreSkipped = 0;
+
+  bool ok() const { return !structuralError; }
+};
+
+// Largest machine file read; anything bigger is not a machine file.
+inline constexpr std::size_t kMaxMachineFileBytes = 4u * 1024u * 1024u;
+
+// Clears the machine definition, the speeds, the steps and the reference speeds and
+// empties MachineKey, as is done before every machine load.
+void ClearMachine(Model& m);
+
+// Reads a machine file whose first item ("LIST...") has been consumed. The model must have
+// been cleared (ClearMachine). Uses m.DecimalSep for the TYRE_L setting. Sets m.Result to
+// "OK" or "NG"; on success the plan is each gear's first option, primary and final entry 1,
+// Mode "BASING", Changed "0", Caller "MODULE1".
+MachineFileReport ReadMachineFile(Model& m, ItemReader& in);
+
+// Whole load from decoded text: checks that the first item begins with "LIST", clears the
+// machine and reads it.
+MachineFileReport LoadMachineText(Model& m, std::string text);
+
+// Whole load from a file on disk. A file that cannot be read is a structural error at
+// line 0 whose message says why.
+MachineFileReport LoadMachineFile(Model& m, const std::filesystem::path& path,
+                                  LegacyEncoding legacy);
+
+// True when the first item of a file names a machine file.
+bool IsMachineFileItem(std::string_view firstItem);
+
+}  // namespace zv

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct CliRun {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+CliRun Cli(const std::string& args, const std::string& env = "LC_ALL=C") {
+  const std::string out = ::testing::TempDir() + "/cli_out.txt";
+  const std::string err = ::testing::TempDir() + "/cli_err.txt";
+  const std::string cmd =
+      "env " + env + " " + ZV_CLI + " " + args + " >" + out + " 2>" + err + " </dev/null";
+  const int status = std::system(cmd.c_str());
+  CliRun r;
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  r.out = Slurp(out);
+  r.err = Slurp(err);
+  return r;
+}
+
+const std::string kZo4 = std::string(ZV_SAMPLE_DIR) + "/ZO4.RAT";
+const std::string kData = ZV_TEST_DATA_DIR;
+
+struct ExitCase {
+  const char* name;
+  std::string args;
+  int code;
+  std::string errPart;  // what stderr must say
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
+class ExitCodes : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(ExitCodes, TellUsageAndFileProblemsApart) {
+  const auto& c = GetParam();
+  const CliRun r = Cli(c.args);
+  EXPECT_EQ(r.code, c.code) << r.err;
+  EXPECT_NE(r.err.find(c.errPart), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, ExitCodes,
+    ::testing::Values(
+        ExitCase{"NoArguments", "", 2, "usage:"},
+        ExitCase{"UnknownCommand", "frobnicate", 2, "unknown command frobnicate"},
+        ExitCase{"TableWithoutMachine", "table", 2, "usage:"},
+        ExitCase{"UnknownOption", "table " + kZo4 + " --colour", 2, "unknown option --colour"},
+        ExitCase{"TyreOutOfRange", "table " + kZo4 + " --tyre 3.5", 2, "--tyre"},
+        ExitCase{"TyreWithoutValue", "table " + kZo4 + " --tyre", 2, "--tyre"},
+        ExitCase{"ShiftNeNotWhole", "table " + kZo4 + " --shift-ne 12000.5", 2, "--shift-ne"},
+        ExitCase{"MissingFile", "table " + kData + "/none.RAT", 3,
+                 "none.RAT: error: the file does not exist"},
+        ExitCase{"WrongKeyword", "check " + kData + "/bad_keyword.RAT", 3,
+                 "bad_keyword.RAT:3: error: expected FINAL-DRIVE"},
+        ExitCase{"BinaryFile", "table " + kData + "/binary.RAT", 3, "binary.RAT:1: error:"},
+        ExitCase{"Folder", "check " + kData, 3, "folder"}),
+    [](const auto& tc) { return std::string(tc.param.name); });
+
+TEST(CliCheck, SummarisesTheMachine) {
+  const CliRun r = Cli("check " + kZo4);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, "ZO4: 3 front sprockets, 9 rear sprockets, 4 primary pairs, 5 option rows\n");
+  const CliRun five = Cli("check " + std::string(ZV_SAMPLE_DIR) + "/ZR5.RAT");
+  EXPECT_EQ(five.out,
+            "ZR5: 2 front sprockets, 4 rear sprockets, 2 primary pairs, 3 option rows, 5 gears\n");
+}
+
+TEST(CliCheck, WarnsAboutSkippedStatementsWithTheirLine) {
+  const CliRun r = Cli("check " + kData + "/skipped_items.RAT");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.err.find("skipped_items.RAT:4: warning: skipped: \"x5\""), std::string::npos)
+      << r.err;
+}
+
+TEST(CliTable, JsonHoldsTheFirstPlanOfTheMachine) {
+  const CliRun r = Cli("table " + kZo4 + " --json");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string& j = r.out;
+  EXPECT_EQ(j.rfind("{\"machine\": \"ZO4\", \"tyre_l\": 1.9, \"shift_ne\": 13000, "
+                    "\"check_ne\": 10000, \"primary\": \"22-64\", \"final\": \"14-46\", ",
+                    0),
+            0u)
+      << j;
+  EXPECT_NE(j.find("{\"gear\": 1, \"label\": \"13/32\", \"speed\": 62.987514, "
+                   "\"speed_text\": \" 63.0\", \"step\": null, \"step_text\": \"\", "
+                   "\"ne_after_shift\": 13000, \"ne_after_shift_text\": \"13000\", "
+                   "\"ne_diff\": 0, \"ne_diff_text\": \"+-0\", \"dif_text\": \"+-0\", "
+                   "\"ref_speed\": 62.987514, \"slower\": false}"),
+            std::string::npos)
+      << j;
+  EXPECT_NE(j.find("{\"gear\": 5, \"label\": \"22/25\""), std::string::npos) << j;
+  EXPECT_NE(j.find("\"gear\": 6,"), std::string::npos);
+  EXPECT_EQ(j.back(), '\n');
+}
+
+TEST(CliTable, OptionsOverrideTheMachinesSettings) {
+  const CliRun r = Cli("table " + kZo4 + " --json --tyre 2 --shift-ne 14000 --check-ne 9000");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("\"tyre_l\": 2, \"shift_ne\": 14000, \"check_ne\": 9000"), std::string::npos)
+      << r.out;
+}
+
+TEST(CliTable, TextsFollowTheRegionalDecimalSeparator) {
+  const CliRun r = Cli("table " + kZo4 + " --json --tyre 1,9", "LC_ALL=de_DE.UTF-8");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("\"speed_text\": \" 63,0\""), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"tyre_l\": 1.9,"), std::string::npos) << r.out;
+}
+
+TEST(CliTable, PlainTableShowsEveryGear) {
+  const CliRun r = Cli("table " + kZo4);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("Machine ZO4"), std::string::npos) << r.out;
+  for (const char* label : {"13/32", "16/30", "19/29", "20/26", "22/25", "23/24"}) {
+    EXPECT_NE(r.out.find(label), std::string::npos) << label;
+  }
+}
+
+}  // namespace
