@@ -13,13 +13,4 @@ std::string FixCaption(int n, const std::string& caption) {
   return " " + caption;
 }
 
-std::string NormalizeDecimal(const std::string& text, char decimalSep) {
-  const char foreign = decimalSep == ',' ? '.' : ',';
-  const char wanted = decimalSep == ',' ? ',' : '.';
-  std::string out = text;
-  const auto pos = out.find(foreign);
-  if (pos != std::string::npos) out[pos] = wanted;
-  return out;
-}
-
 }  // namespace zv

@@ -1,5 +1,5 @@
 #pragma once
-// Small text rules shared by every place that shows or reads a decimal number.
+// Padding of the captions that show speeds and speed steps.
 
 #include <string>
 
@@ -12,9 +12,5 @@ namespace zv {
 //   length n - 1             -> " " & caption & "0" 12.   -> " 12.0"
 //   otherwise                -> " " & caption       12.3  -> " 12.3"
 std::string FixCaption(int n, const std::string& caption);
-
-// Makes a decimal number readable under the regional separator: with decimalSep ","
-// the first "." becomes ","; otherwise the first "," becomes ".".
-std::string NormalizeDecimal(const std::string& text, char decimalSep);
 
 }  // namespace zv

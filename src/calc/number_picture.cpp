@@ -135,12 +135,25 @@ std::string Render(double value, std::string_view section, char decimalSep) {
   return out;
 }
 
+// True when |value| shows as nothing but zeros under the section's fraction places.
+bool RoundsToZero(double value, std::string_view section) {
+  std::string intDigits;
+  std::string fracDigits;
+  RoundedDigits(value, Count(section).fraction, intDigits, fracDigits);
+  return intDigits.empty() && fracDigits.find_first_not_of('0') == std::string::npos;
+}
+
 }  // namespace
 
 std::string FormatPicture(double value, std::string_view picture, char decimalSep) {
   if (!std::isfinite(value)) return {};
   const auto sections = SplitSections(picture);
-  if (value == 0.0 && sections.size() >= 3) return Render(0.0, sections[2], decimalSep);
+  if (sections.size() >= 3) {
+    // A value that rounds to zero is shown by the zero section: a difference of 0.03 km/h
+    // is no difference at one decimal.
+    const std::string_view own = value < 0.0 ? sections[1] : sections[0];
+    if (value == 0.0 || RoundsToZero(value, own)) return Render(0.0, sections[2], decimalSep);
+  }
   if (value < 0.0 && sections.size() >= 2) return Render(value, sections[1], decimalSep);
   std::string text = Render(value, sections[0], decimalSep);
   if (value < 0.0) text.insert(text.begin(), '-');

@@ -8,6 +8,7 @@
 // Values are rounded to the digits shown, halves away from zero. An integer part with
 // more digits than the picture has places is written whole. With a single section a
 // negative value gets a leading "-"; with a negative section the section supplies it.
+// With a zero section, every value that rounds to zero is shown by it.
 
 #include <string>
 #include <string_view>

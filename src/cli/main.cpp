@@ -10,8 +10,11 @@ namespace zv::cli {
 
 std::string UsageText() {
   return "usage:\n"
-         "  zorvanta-cli table MACHINE.RAT [--tyre M] [--shift-ne RPM] [--check-ne RPM] [--json]\n"
-         "      the speed table of the plan as right after loading the machine\n"
+         "  zorvanta-cli table MACHINE.RAT [PLANFILE] [--tyre M] [--shift-ne RPM] [--check-ne "
+         "RPM]\n"
+         "                    [--write FILE] [--json]\n"
+         "      the speed table of a plan: the one in PLANFILE (compared with the speeds stored\n"
+         "      in it), or the one right after loading the machine; --write saves it as a plan\n"
          "  zorvanta-cli check MACHINE.RAT\n"
          "      whether the machine file reads, with a one-line summary\n"
          "exit codes: 0 success, 2 usage error, 3 file cannot be read or has a wrong structure\n";

@@ -3,12 +3,14 @@
 #include <optional>
 #include <sstream>
 
-#include "calc/caption_text.h"
+#include "calc/plan_files.h"
 #include "calc/speed_table.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "cli/machine_loading.h"
+#include "formats/file_bytes.h"
 #include "formats/number_text.h"
+#include "formats/open_dispatch.h"
 
 namespace zv::cli {
 namespace {
@@ -19,6 +21,7 @@ struct TableOptions {
   std::optional<float> tyre;
   std::optional<int> shiftNe;
   std::optional<int> checkNe;
+  std::optional<std::string> writePath;
   bool json = false;
 };
 
@@ -39,6 +42,10 @@ std::optional<TableOptions> ParseTableOptions(const std::vector<std::string>& ar
     };
     if (a == "--json") {
       o.json = true;
+    } else if (a == "--write") {
+      const auto v = value();
+      if (!v || v->empty()) return fail("--write takes the name of the data file to write");
+      o.writePath = *v;
     } else if (a == "--tyre") {
       const auto v = value();
       const auto t = v ? ParseDecimal(NormalizeDecimal(*v, decimalSep), decimalSep) : std::nullopt;
@@ -109,25 +116,73 @@ void PrintTable(const Model& m, const SpeedTableTexts& t) {
   std::cout << out.str();
 }
 
+// Reads the plan file into the loaded machine. Prints why it cannot and returns false.
+bool LoadPlanForCli(Model& m, const std::string& path, const RegionalSettings& regional,
+                    SpeedTableTexts& texts) {
+  auto file = OpenAndClassify(m, PathFromUtf8(path), regional.legacyEncoding);
+  const std::string where = "zorvanta-cli: " + path;
+  switch (file.kind) {
+    case OpenKind::PlanOfLoaded:
+      break;
+    case OpenKind::PlanOfAnother:
+      std::cerr << where << ": error: this is a plan of machine " << file.machineName << ", not of "
+                << m.MachineName << "\n";
+      return false;
+    case OpenKind::MachineFile:
+      std::cerr << where << ": error: this is a machine file, not a plan\n";
+      return false;
+    case OpenKind::Unreadable:
+      std::cerr << where << ": error: " << file.error << "\n";
+      return false;
+    default:
+      std::cerr << where << ":1: error: not a data file (it must begin with FROM:)\n";
+      return false;
+  }
+  ChangeView view;
+  const std::string name = PathFromUtf8(path).filename().string();
+  const PlanLoad load = ReadPlan(m, *file.rest, name, view);
+  if (!load.ok) {
+    std::cerr << where << ":" << load.fault.line << ": error: " << load.fault.message << "\n";
+    return false;
+  }
+  if (load.inconsistent) {
+    std::cerr << where
+              << ": warning: the speeds stored in the file do not follow from its "
+                 "gear, primary and final selections\n";
+  }
+  texts = load.texts;
+  return true;
+}
+
 }  // namespace
 
 int RunTable(const std::vector<std::string>& args) {
   const RegionalSettings regional = ReadRegionalSettings();
   const auto options = ParseTableOptions(args, regional.decimalSep);
   if (!options) return kExitUsage;
-  if (options->planPath) {
-    std::cerr << "zorvanta-cli: reading a plan file is not available yet\n";
-    return kExitUsage;
-  }
   Model m;
   if (!LoadMachineForCli(m, options->machinePath, regional)) return kExitBadFile;
+
+  SpeedTableTexts texts;
+  const bool overrides = options->tyre || options->shiftNe || options->checkNe;
+  if (options->planPath) {
+    if (!LoadPlanForCli(m, *options->planPath, regional, texts)) return kExitBadFile;
+  }
   if (options->tyre) m.TyreL = *options->tyre;
   if (options->shiftNe) m.ShiftNe = *options->shiftNe;
   if (options->checkNe) m.CheckNe = static_cast<float>(*options->checkNe);
-  m.RefShiftNe = m.ShiftNe;
+  if (!options->planPath) m.RefShiftNe = m.ShiftNe;
   m.Caller = Caller::None;
+  if (!options->planPath || overrides) texts = RecalcSpeedTable(m);
 
-  const SpeedTableTexts texts = RecalcSpeedTable(m);
+  if (options->writePath) {
+    ChangeView view;
+    const PlanSave save = WritePlan(m, PathFromUtf8(*options->writePath), view);
+    if (!save.ok()) {
+      std::cerr << "zorvanta-cli: " << *options->writePath << ": error: " << save.error << "\n";
+      return kExitBadFile;
+    }
+  }
   if (options->json) {
     PrintJson(m, texts);
   } else {

@@ -30,7 +30,48 @@ std::optional<Int> ParseRounded(std::string_view text, char decimalSep) {
 
 }  // namespace
 
+std::string NormalizeDecimal(const std::string& text, char decimalSep) {
+  const char foreign = decimalSep == ',' ? '.' : ',';
+  const char wanted = decimalSep == ',' ? ',' : '.';
+  std::string out = text;
+  const auto pos = out.find(foreign);
+  if (pos != std::string::npos) out[pos] = wanted;
+  return out;
+}
+
 double RoundHalfEven(double value) { return std::nearbyint(value); }
+
+std::string SingleText(float value, char decimalSep) {
+  if (value == 0.0f || !std::isfinite(value)) return "0";
+  std::string text;
+  for (int decimals = 0; decimals <= 45; ++decimals) {
+    char buf[128];
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    text.assign(buf, res.ptr);
+    float back = 0.0f;
+    std::from_chars(text.data(), text.data() + text.size(), back);
+    int significant = 0;
+    bool leading = true;
+    for (char c : text) {
+      if (c < '0' || c > '9') continue;
+      if (c != '0') leading = false;
+      if (!leading) ++significant;
+    }
+    if (back == value) break;
+    if (significant >= 7) {
+      // Seven digits at most: drop the zeros that end the fraction ("101.5820").
+      if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+      }
+      break;
+    }
+  }
+  const auto point = text.find('.');
+  if (point != std::string::npos) text[point] = decimalSep;
+  return text;
+}
 
 std::optional<double> ParseDecimal(std::string_view text, char decimalSep) {
   text = Trim(text);

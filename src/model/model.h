@@ -92,6 +92,8 @@ struct Model {
   int JapanLocale = 0;  // 1 when the regional country code is 81
 
   // --- Texts and paths ---
+  // The plan's remark: the text of the remark box, lines joined by CR LF.
+  std::string Remark;
   std::string ProductName;
   std::string ChangedSuffix;
   IndexedArray<std::string, 0, 27> Msg;

@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -132,6 +133,60 @@ TEST(CliTable, PlainTableShowsEveryGear) {
   for (const char* label : {"13/32", "16/30", "19/29", "20/26", "22/25", "23/24"}) {
     EXPECT_NE(r.out.find(label), std::string::npos) << label;
   }
+}
+
+TEST(CliTable, WrittenPlanReadsBackWithoutDifferences) {
+  const std::string plan = ::testing::TempDir() + "/cli_plan.zo4";
+  std::remove(plan.c_str());
+  const CliRun write = Cli("table " + kZo4 + " --shift-ne 13500 --write " + plan);
+  ASSERT_EQ(write.code, 0) << write.err;
+  EXPECT_EQ(Slurp(plan).rfind("FROM:ZO4.RAT\r\n1.9\r\n13500\r\n", 0), 0u);
+
+  const CliRun read = Cli("table " + kZo4 + " " + plan + " --json");
+  ASSERT_EQ(read.code, 0) << read.err;
+  EXPECT_EQ(read.err, "");
+  EXPECT_NE(read.out.find("\"shift_ne\": 13500"), std::string::npos) << read.out;
+  for (int g = 1; g <= 6; ++g) {
+    EXPECT_NE(read.out.find("\"gear\": " + std::to_string(g)), std::string::npos);
+  }
+  // Every gear equals its stored speed.
+  std::size_t count = 0;
+  for (std::size_t at = read.out.find("\"ne_diff_text\": \"+-0\""); at != std::string::npos;
+       at = read.out.find("\"ne_diff_text\": \"+-0\"", at + 1)) {
+    ++count;
+  }
+  EXPECT_EQ(count, 6u) << read.out;
+}
+
+TEST(CliTable, PlanFileProblemsAreFileErrors) {
+  const std::string dir = ::testing::TempDir();
+  const std::string other = dir + "/cli_other.zr5";
+  std::ofstream(other, std::ios::binary)
+      << "FROM:ZR5.RAT\r\n1.9\r\n13000\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n";
+  const CliRun another = Cli("table " + kZo4 + " " + other);
+  EXPECT_EQ(another.code, 3);
+  EXPECT_NE(another.err.find("plan of machine ZR5, not of ZO4"), std::string::npos) << another.err;
+
+  const CliRun cut = Cli("table " + kZo4 + " " + kData + "/cut_plan.zo4");
+  EXPECT_EQ(cut.code, 3);
+  EXPECT_NE(cut.err.find("cut_plan.zo4:15: error: the file ends before line 15"), std::string::npos)
+      << cut.err;
+
+  const CliRun machine = Cli("table " + kZo4 + " " + kZo4);
+  EXPECT_EQ(machine.code, 3);
+  EXPECT_NE(machine.err.find("machine file, not a plan"), std::string::npos);
+
+  const CliRun unwritable = Cli("table " + kZo4 + " --write " + dir + "/no/such/dir/p.zo4");
+  EXPECT_EQ(unwritable.code, 3);
+  EXPECT_NE(unwritable.err.find("does not exist"), std::string::npos) << unwritable.err;
+}
+
+TEST(CliTable, InconsistentPlanIsShownWithAWarning) {
+  const CliRun r = Cli("table " + kZo4 + " " + kData + "/inconsistent_plan.zo4");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("warning: the speeds stored in the file do not follow"), std::string::npos)
+      << r.err;
+  EXPECT_NE(r.out.find("-4.8"), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc/caption_text.h"
+#include "formats/number_text.h"
 
 namespace zv {
 namespace {

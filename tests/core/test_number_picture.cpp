@@ -55,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(EngineSpeedDifference, NumericPictures,
                                            PictureCase{-7.0, kNeDiffPicture, '.', "-7"},
                                            PictureCase{0.0, kNeDiffPicture, '.', "+-0"},
                                            PictureCase{1.5, kNeDiffPicture, '.', "+2"},
+                                           PictureCase{0.4, kNeDiffPicture, '.', "+-0"},
                                            PictureCase{-1.5, kNeDiffPicture, '.', "-2"},
                                            PictureCase{1234.0, kNeDiffPicture, '.', "+1234"}));
 
@@ -62,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(SpeedDifference, NumericPictures,
                          ::testing::Values(PictureCase{3.5, kDifPicture, '.', "+3.5"},
                                            PictureCase{-0.8, kDifPicture, '.', "-0.8"},
                                            PictureCase{0.0, kDifPicture, '.', "  +-0"},
-                                           PictureCase{0.04, kDifPicture, '.', "+0.0"},
+                                           PictureCase{0.04, kDifPicture, '.', "  +-0"},
+                                           PictureCase{-0.04, kDifPicture, '.', "  +-0"},
+                                           PictureCase{0.05, kDifPicture, '.', "+0.1"},
                                            PictureCase{-12.36, kDifPicture, ',', "-12,4"},
                                            PictureCase{123.45, kDifPicture, '.', "+123.5"}));
 

@@ -1,0 +1,69 @@
+#include "calc/change_tracking.h"
+
+namespace zv {
+namespace {
+
+std::string UpperAscii(std::string s) {
+  for (char& c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return s;
+}
+
+std::string LastComponent(std::string folder) {
+  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  const auto slash = folder.find_last_of("/\\");
+  return slash == std::string::npos ? folder : folder.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string WithSuffix(const std::string& title, const std::string& suffix) {
+  if (!suffix.empty() && title.find(suffix) != std::string::npos) return title;
+  return title + suffix;
+}
+
+std::string WithoutSuffix(const std::string& title, const std::string& suffix) {
+  if (suffix.empty()) return title;
+  const auto at = title.find(suffix);
+  return at == std::string::npos ? title : title.substr(0, at);
+}
+
+std::string PlanTitle(const Model& m, const std::string& fileName) {
+  return m.ProductName + "[" + UpperAscii(m.MachineName) + "] - [" +
+         UpperAscii(LastComponent(m.DataPath)) + "] - [" + fileName + "]";
+}
+
+void TrackChanges(Model& m, const SpeedTableTexts& texts, ChangeView& view) {
+  if (m.Caller == Caller::Form4Ok) {
+    m.Changed = Changed::Yes;
+    if (m.NoChangeTrack == 0) view.title = WithSuffix(view.title, m.ChangedSuffix);
+  }
+  if (m.Caller == Caller::HScroll || m.Caller == Caller::OLessC || m.NoChangeTrack != 0) return;
+  switch (m.Changed) {
+    case Changed::Zero:
+      m.Changed = Changed::One;
+      break;
+    case Changed::One:
+    case Changed::No:
+      m.Changed = Changed::Yes;
+      view.title = WithSuffix(view.title, m.ChangedSuffix);
+      view.restoreEnabled = true;
+      break;
+    default:
+      if (texts.AllDifferencesZero() && m.ExtraChange != YesNo::Yes) {
+        m.Changed = Changed::No;
+        view.title = WithoutSuffix(view.title, m.ChangedSuffix);
+        view.restoreEnabled = false;
+      }
+      break;
+  }
+}
+
+SpeedTableTexts Recalculate(Model& m, ChangeView& view) {
+  SpeedTableTexts texts = RecalcSpeedTable(m);
+  TrackChanges(m, texts, view);
+  return texts;
+}
+
+}  // namespace zv

@@ -1,0 +1,50 @@
+#pragma once
+// Loading, saving and restoring a plan: the data-file layout (formats/data_file) plus what
+// each of these does to the plan state, the reference and the change state.
+//
+//   ReadPlan   a data file of the loaded machine becomes the plan; its speeds become the
+//              reference; a consistency recalculation tells whether the file's speeds are
+//              what its selections give (Result "DIFF"); the snapshot is written.
+//   WritePlan  saves the plan safely, writes the snapshot, Changed "NO", Restore on.
+//   Restore    reads the snapshot back: the plan as last loaded or saved.
+
+#include <filesystem>
+#include <string>
+
+#include "calc/change_tracking.h"
+#include "formats/data_file.h"
+#include "formats/item_reader.h"
+#include "formats/text_decoding.h"
+#include "model/model.h"
+
+namespace zv {
+
+struct PlanLoad {
+  bool ok = false;  // false: a read fault; what was read before it is kept
+  DataFileFault fault;
+  bool inconsistent = false;  // the file's speeds do not follow from its selections
+  SpeedTableTexts texts;      // the table after the consistency recalculation
+  std::string snapshotError;  // the snapshot could not be written (the load itself holds)
+};
+
+// Reads the rest of a data file of the loaded machine (the reader stands after line 1's
+// first item; the dispatcher set DataPath). view.title becomes the plan's title.
+PlanLoad ReadPlan(Model& m, ItemReader& in, const std::string& fileName, ChangeView& view);
+
+struct PlanSave {
+  std::string error;  // empty when the file was saved; else nothing was changed
+  std::string snapshotError;
+  bool ok() const { return error.empty(); }
+};
+
+// Writes the plan to path without ever destroying the old file, then the snapshot.
+PlanSave WritePlan(Model& m, const std::filesystem::path& path, ChangeView& view);
+
+// Writes the plan to the instance's snapshot file TempFile and turns change tracking on
+// again. Returns why it failed, or nothing. Without a TempFile nothing is written.
+std::string WriteSnapshot(Model& m);
+
+// Reads the snapshot back into the plan. A snapshot that cannot be read changes nothing.
+PlanLoad Restore(Model& m, ChangeView& view, LegacyEncoding legacy);
+
+}  // namespace zv

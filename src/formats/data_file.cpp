@@ -1,0 +1,229 @@
+#include "formats/data_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "formats/number_text.h"
+
+namespace zv {
+namespace {
+
+constexpr int kMaxSpeedCap = 340;
+
+template <int Lo, int Hi>
+std::string SelectedLabel(const IndexedArray<RatioEntry, Lo, Hi>& table, int idx) {
+  return table.contains(idx) ? table[idx].Label : std::string();
+}
+
+std::string Left2(const std::string& s) { return s.substr(0, 2); }
+std::string Right2(const std::string& s) { return s.size() < 2 ? s : s.substr(s.size() - 2); }
+
+// The remark with every line end written as CR LF.
+std::string WithCrLf(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + 16);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      out += "\r\n";
+    } else if (c == '\n') {
+      out += "\r\n";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// The leading whole number of a teeth item ("24", or "9" of "9-" written for a one-digit
+// tooth count).
+std::optional<int> LeadingNumber(const std::string& item) {
+  std::size_t i = 0;
+  std::string digits;
+  if (i < item.size() && (item[i] == '-' || item[i] == '+')) digits += item[i++];
+  while (i < item.size() && item[i] >= '0' && item[i] <= '9' && digits.size() < 9) {
+    digits += item[i++];
+  }
+  if (digits.empty() || digits == "-" || digits == "+") return std::nullopt;
+  return std::stoi(digits);
+}
+
+class PlanValueReader {
+public:
+  PlanValueReader(Model& m, ItemReader& in) : m_(m), in_(in) {}
+
+  PlanValuesRead Run(bool widenRanges);
+
+private:
+  bool Fault(int line, std::string message) {
+    result_.ok = false;
+    result_.fault = {line, std::move(message)};
+    return false;
+  }
+
+  // A whole line, normalised and converted; nothing after a fault.
+  std::optional<double> NumberLine(int lineNo, const char* what) {
+    auto line = in_.ReadLine();
+    if (!line) {
+      Fault(in_.Line(),
+            std::string("the file ends before line ") + std::to_string(lineNo) + " (" + what + ")");
+      return std::nullopt;
+    }
+    const auto v = ParseDecimal(NormalizeDecimal(*line, m_.DecimalSep), m_.DecimalSep);
+    if (!v) {
+      Fault(in_.LastLine(), "\"" + line->substr(0, 40) + "\" is not a number (" + what + ")");
+      return std::nullopt;
+    }
+    return v;
+  }
+
+  void MatchLabels(int primaryDrive, int primaryDriven, int finalDrive, int finalDriven);
+  bool MatchGearLabels(const std::string& labels, int line);
+
+  Model& m_;
+  ItemReader& in_;
+  PlanValuesRead result_;
+};
+
+void PlanValueReader::MatchLabels(int primaryDrive, int primaryDriven, int finalDrive,
+                                  int finalDriven) {
+  const std::string primary = std::to_string(primaryDrive) + "-" + std::to_string(primaryDriven);
+  for (int i = 1; i <= std::min<int>(m_.PrimaryCount, kPrimaryTableSize); ++i) {
+    if (m_.PrimaryTable[i].Label == primary) {
+      m_.PrimaryIdx = i;
+      break;
+    }
+  }
+  const std::string final = std::to_string(finalDrive) + "-" + std::to_string(finalDriven);
+  for (int k = 1; k <= std::min(m_.FinalCount(), kFinalTableSize); ++k) {
+    if (m_.FinalTable[k].Label == final) {
+      m_.FinalIdx = k;
+      break;
+    }
+  }
+}
+
+bool PlanValueReader::MatchGearLabels(const std::string& labels, int line) {
+  std::size_t cursor = 0;
+  for (int g = 1; g <= kGearCount; ++g) {
+    std::size_t end = labels.find('-', cursor);
+    if (end == std::string::npos) {
+      // Only the 6th label may run to the end of the line.
+      if (g < kGearCount) {
+        return Fault(
+            line, "line 14 names fewer than six gear options (\"" + labels.substr(0, 60) + "\")");
+      }
+      end = labels.size();
+    }
+    const std::string label = labels.substr(cursor, end - cursor);
+    for (int r = 1; r <= std::min<int>(m_.OptionCount, kMaxOptionRows); ++r) {
+      if (m_.GearCode[g][r] == label) {
+        m_.GearSel[g] = static_cast<std::int16_t>(r);
+        break;
+      }
+    }
+    cursor = std::min(end + 1, labels.size());
+  }
+  return true;
+}
+
+PlanValuesRead PlanValueReader::Run(bool widenRanges) {
+  const auto tyre = NumberLine(2, "tyre length");
+  if (!tyre) return result_;
+  m_.TyreL = static_cast<float>(*tyre);
+
+  const auto shift = NumberLine(3, "shift engine speed");
+  if (!shift) return result_;
+  const double shiftNe = RoundHalfEven(static_cast<double>(static_cast<float>(*shift)));
+  if (shiftNe < -32768.0 || shiftNe > 32767.0) {
+    Fault(in_.LastLine(), "the shift engine speed is out of range");
+    return result_;
+  }
+  m_.ShiftNe = static_cast<int>(shiftNe);
+  if (widenRanges && m_.ShiftNe > m_.MaxNe) m_.MaxNe = m_.ShiftNe + 1000;
+
+  for (int g = 1; g <= kGearCount; ++g) {
+    const std::string what = "speed of gear " + std::to_string(g);
+    const auto speed = NumberLine(3 + g, what.c_str());
+    if (!speed) return result_;
+    m_.RefSpeed[g] = static_cast<float>(*speed);
+  }
+  if (widenRanges && m_.RefSpeed[6] > static_cast<float>(m_.MaxSpeed)) {
+    m_.MaxSpeed = WidenedMaxSpeed(m_.RefSpeed[6]);
+  }
+
+  int teeth[4] = {0, 0, 0, 0};
+  static const char* const kTeeth[4] = {"primary drive teeth", "primary driven teeth",
+                                        "final drive teeth", "final driven teeth"};
+  for (int i = 0; i < 4; ++i) {
+    const auto item = in_.ReadItem();
+    if (!item) {
+      Fault(in_.Line(), std::string("the file ends before the ") + kTeeth[i]);
+      return result_;
+    }
+    const auto n = LeadingNumber(*item);
+    if (!n) {
+      Fault(in_.LastLine(), "\"" + item->substr(0, 40) + "\" is not a number (" + kTeeth[i] + ")");
+      return result_;
+    }
+    teeth[i] = *n;
+  }
+
+  const auto labels = in_.ReadLine();
+  if (!labels) {
+    Fault(in_.Line(), "the file ends before line 14 (gear options)");
+    return result_;
+  }
+  const int labelsLine = in_.LastLine();
+  const auto firstRemarkLine = in_.ReadLine();
+  if (!firstRemarkLine) {
+    Fault(in_.Line(), "the file ends before line 15 (remark)");
+    return result_;
+  }
+  m_.Caller = Caller::Module1;
+  m_.Remark = *firstRemarkLine;
+  while (auto more = in_.ReadLine()) m_.Remark += "\r\n" + *more;
+
+  MatchLabels(teeth[0], teeth[1], teeth[2], teeth[3]);
+  MatchGearLabels(*labels, labelsLine);
+  return result_;
+}
+
+}  // namespace
+
+int WidenedMaxSpeed(float sixthGearSpeed) {
+  const double tens = std::floor(static_cast<double>(sixthGearSpeed) / 10.0);
+  return static_cast<int>(std::min(tens * 10.0 + 20.0, static_cast<double>(kMaxSpeedCap)));
+}
+
+std::string PlanText(const Model& m) {
+  const char sep = m.DecimalSep;
+  std::string s;
+  auto line = [&s](const std::string& l) { s += l + "\r\n"; };
+  line("FROM:" + m.MachineName + ".RAT");
+  line(SingleText(m.TyreL, sep));
+  line(std::to_string(m.ShiftNe));
+  for (int g = 1; g <= kGearCount; ++g) line(SingleText(m.Speed[g], sep));
+  const std::string primary = SelectedLabel(m.PrimaryTable, m.PrimaryIdx);
+  line(Left2(primary));
+  line(Right2(primary));
+  const std::string final = SelectedLabel(m.FinalTable, m.FinalIdx);
+  line(Left2(final));
+  line(Right2(final));
+  std::string labels;
+  for (int g = 1; g <= kGearCount; ++g) {
+    if (g > 1) labels += "-";
+    labels += m.GearCode[g][m.GearSel[g]];
+  }
+  line(labels);
+  line(WithCrLf(m.Remark));
+  return s;
+}
+
+PlanValuesRead ReadPlanValues(Model& m, ItemReader& in, bool widenRanges) {
+  return PlanValueReader(m, in).Run(widenRanges);
+}
+
+}  // namespace zv

@@ -1,0 +1,48 @@
+#pragma once
+// Data files: one "Mission Plan" of one machine, as text lines with CR LF:
+//   1      FROM:<machine name>.RAT
+//   2      tyre circumference, m          3      shift engine speed, rpm
+//   4..9   speed of gears 1..6 at the shift engine speed, km/h
+//   10/11  primary pair: first and last two characters of its label
+//   12/13  final pair (front, rear sprocket), likewise
+//   14     option labels of gears 1..6 joined by "-"
+//   15..   the remark, as many lines as it has
+// Numbers use the regional decimal separator; files with the other one read the same.
+
+#include <filesystem>
+#include <string>
+
+#include "formats/item_reader.h"
+#include "model/model.h"
+
+namespace zv {
+
+// Largest data file read; anything bigger is not a plan.
+inline constexpr std::size_t kMaxDataFileBytes = 16u * 1024u * 1024u;
+
+// The plan of the model in data-file layout, ready to be written as UTF-8.
+std::string PlanText(const Model& m);
+
+// A read fault: the file ends early or a value cannot be converted.
+struct DataFileFault {
+  int line = 0;
+  std::string message;
+};
+
+struct PlanValuesRead {
+  bool ok = true;
+  DataFileFault fault;
+};
+
+// Reads lines 2 to 15 and on of a data file (the reader stands after line 1's first item)
+// into the plan: TyreL, ShiftNe, RefSpeed, the primary, final and gear selections matched
+// by their labels (no match keeps the previous selection) and the remark. With widenRanges
+// a shift engine speed above MaxNe and a 6th-gear speed above MaxSpeed widen the chart's
+// ranges. Stops at the first fault, keeping what was read before it.
+PlanValuesRead ReadPlanValues(Model& m, ItemReader& in, bool widenRanges);
+
+// MaxSpeed after reading a 6th-gear speed above it: whole tens of that speed plus 20,
+// at most 340.
+int WidenedMaxSpeed(float sixthGearSpeed);
+
+}  // namespace zv

@@ -1,0 +1,77 @@
+#include "formats/open_dispatch.h"
+
+#include <algorithm>
+
+#include "formats/data_file.h"
+#include "formats/file_bytes.h"
+#include "formats/machine_file.h"
+
+namespace zv {
+namespace {
+
+std::string AsciiCase(std::string s, bool upper) {
+  for (char& c : s) {
+    if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return s;
+}
+
+}  // namespace
+
+std::string MachineNameOfDataItem(const std::string& firstItem) {
+  if (firstItem.size() <= 5) return {};
+  const std::string afterPrefix = firstItem.substr(5);
+  return afterPrefix.substr(0, afterPrefix.find('.'));
+}
+
+std::string FolderOf(const std::filesystem::path& path) {
+  const auto u8 = path.parent_path().u8string();
+  return std::string(u8.begin(), u8.end());
+}
+
+OpenedFile OpenAndClassify(Model& m, const std::filesystem::path& path, LegacyEncoding legacy) {
+  OpenedFile f;
+  f.path = path;
+  const auto file = ReadFileBytes(path, std::max(kMaxDataFileBytes, kMaxMachineFileBytes));
+  if (!file.ok()) {
+    f.kind = OpenKind::Unreadable;
+    f.error = file.error;
+    m.Result = Result::Ng;
+    return f;
+  }
+  f.rest.emplace(DecodeToUtf8(file.bytes, legacy));
+  f.firstItem = f.rest->ReadItem().value_or("");
+  m.FirstItem = f.firstItem;
+  const std::string kind = f.firstItem.substr(0, 4);
+  if (kind == "LIST") {
+    f.kind = OpenKind::MachineFile;
+    return f;
+  }
+  if (kind != "FROM") {
+    f.kind = OpenKind::Unknown;
+    f.rest.reset();
+    m.Result = Result::Ng;
+    return f;
+  }
+  const auto u8 = path.u8string();
+  m.OpenedPath.assign(u8.begin(), u8.end());
+  f.machineName = MachineNameOfDataItem(f.firstItem);
+  if (m.MachineKey.empty()) {
+    m.MachineName = AsciiCase(f.machineName, true);
+    m.MachineKey = AsciiCase(f.machineName, false);
+    f.kind = OpenKind::PlanNeedsMachine;
+    f.rest.reset();
+    m.Result = Result::Data;
+  } else if (AsciiCase(f.machineName, false) != m.MachineKey) {
+    f.kind = OpenKind::PlanOfAnother;
+    f.rest.reset();
+    m.Result = Result::Another;
+  } else {
+    f.kind = OpenKind::PlanOfLoaded;
+    m.DataPath = FolderOf(path);
+  }
+  return f;
+}
+
+}  // namespace zv

@@ -1,0 +1,50 @@
+#pragma once
+// The single entry for opening machine and data files: the kind of a file is decided by
+// its first item ("LIST..." machine file, "FROM..." data file) and, for a data file, by
+// the machine it names compared with the loaded one.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "formats/item_reader.h"
+#include "formats/text_decoding.h"
+#include "model/model.h"
+
+namespace zv {
+
+enum class OpenKind {
+  MachineFile,       // first item "LIST...": the reader stands after it
+  PlanOfLoaded,      // a data file of the loaded machine: the reader stands after line 1's item
+  PlanNeedsMachine,  // a data file while no machine is loaded (Result "DATA")
+  PlanOfAnother,     // a data file of another machine (Result "ANOTHER")
+  Unknown,           // neither kind (Result "NG")
+  Unreadable,        // missing, a folder, too large or not readable (Result "NG")
+};
+
+struct OpenedFile {
+  OpenKind kind = OpenKind::Unknown;
+  std::filesystem::path path;
+  std::string firstItem;
+  std::string machineName;         // for data files: the name between "FROM:" and the first "."
+  std::string error;               // for Unreadable: why
+  std::optional<ItemReader> rest;  // the rest of the file, for the readers
+};
+
+// Opens path, reads its first item into m.FirstItem and decides what it is.
+// - no machine loaded and a data file: MachineName/MachineKey take the file's machine
+//   (upper/lower case), Result "DATA";
+// - another machine's data file: Result "ANOTHER"; the loaded machine's name is kept and the
+//   other name is in machineName; OpenedPath is the path;
+// - a data file of the loaded machine: OpenedPath is the path, DataPath its folder;
+// - anything else: Result "NG".
+OpenedFile OpenAndClassify(Model& m, const std::filesystem::path& path, LegacyEncoding legacy);
+
+// The machine named by a data file's first item: from the sixth character up to the first
+// "." ("FROM:ZO4.RAT" names ZO4).
+std::string MachineNameOfDataItem(const std::string& firstItem);
+
+// The folder of a path as the program keeps it (no trailing separator).
+std::string FolderOf(const std::filesystem::path& path);
+
+}  // namespace zv

@@ -1,0 +1,30 @@
+#pragma once
+// Reference and quick-ratio files: ordinary data files of any machine whose tyre, shift
+// engine speed and six speeds are brought into the current plan without touching its gear,
+// primary and final selections.
+//   reference:   the speeds become the reference; the requests are their whole numbers;
+//                ExtraChange "YES", RefShiftNe = the new ShiftNe.
+//   quick ratio: the speeds become reference and (as whole numbers) requests; ExtraChange
+//                and RefShiftNe are left alone.
+// Both put the whole file into the remark, set DataPath to the folder and Mode "REF_QR".
+// A missing line or an unreadable value skips that step only; the ending always runs.
+
+#include <filesystem>
+#include <string>
+
+#include "formats/text_decoding.h"
+#include "model/model.h"
+
+namespace zv {
+
+struct ReferenceRead {
+  std::string error;     // the file could not be read at all (the ending still ran)
+  int skippedSteps = 0;  // lines missing or not convertible
+};
+
+ReferenceRead ReadReferenceFile(Model& m, const std::filesystem::path& folder,
+                                const std::string& name, LegacyEncoding legacy);
+ReferenceRead ReadQuickRatioFile(Model& m, const std::filesystem::path& folder,
+                                 const std::string& name, LegacyEncoding legacy);
+
+}  // namespace zv
