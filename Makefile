@@ -4,7 +4,7 @@
 
 FUZZ_SECONDS ?= 30
 
-.PHONY: run test deps release dev asan fuzz test-dev test-asan test-fuzz format clean
+.PHONY: run test deps release dev asan bench test-dev test-asan test-fuzz format clean
 
 run: release
 	@scripts/run.sh
@@ -37,6 +37,11 @@ test-fuzz:
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz
 	scripts/run-fuzz.sh $(FUZZ_SECONDS)
+
+bench: deps
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench
+	build/bench/bench/bench_search
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,6 +1,7 @@
 #include "calc/speed_table.h"
 
 #include "calc/caption_text.h"
+#include "calc/gear_speed.h"
 #include "calc/number_picture.h"
 
 namespace zv {
@@ -14,13 +15,8 @@ bool SpeedTableTexts::AllDifferencesZero() const {
 
 float GearSpeed(const Model& m, int g) {
   const int r = m.GearSel[g];
-  const double driven = m.GearDrivenTeeth[g][r];
-  if (driven == 0.0) return 0.0f;
-  const double speed = static_cast<double>(static_cast<float>(m.ShiftNe)) *
-                       static_cast<double>(m.TyreL) * m.PrimaryTable[m.PrimaryIdx].Ratio *
-                       m.FinalTable[m.FinalIdx].Ratio *
-                       static_cast<double>(m.GearDriveTeeth[g][r]) / driven * 0.06;
-  return static_cast<float>(speed);
+  return RowSpeed(PairFactor(m, m.PrimaryIdx, m.FinalIdx), m.GearDriveTeeth[g][r],
+                  m.GearDrivenTeeth[g][r]);
 }
 
 SpeedTableTexts RecalcSpeedTable(Model& m) {

@@ -8,6 +8,7 @@
 namespace zv::cli {
 
 inline constexpr int kExitOk = 0;
+inline constexpr int kExitNoPlan = 1;
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitBadFile = 3;
 

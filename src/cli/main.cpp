@@ -15,9 +15,14 @@ std::string UsageText() {
          "                    [--write FILE] [--json]\n"
          "      the speed table of a plan: the one in PLANFILE (compared with the speeds stored\n"
          "      in it), or the one right after loading the machine; --write saves it as a plan\n"
+         "  zorvanta-cli search MACHINE.RAT --speeds S1,S2,S3,S4,S5,S6 [--manual G:MINUS:PLUS]...\n"
+         "                     [--priority G] [--min-plan N] [--tyre M] [--shift-ne RPM] [--json]\n"
+         "      plans of the machine's parts that reach the requested speeds (km/h) at the\n"
+         "      shift engine speed; --manual holds gear G within -MINUS/+PLUS km/h\n"
          "  zorvanta-cli check MACHINE.RAT\n"
          "      whether the machine file reads, with a one-line summary\n"
-         "exit codes: 0 success, 2 usage error, 3 file cannot be read or has a wrong structure\n";
+         "exit codes: 0 success, 1 no plan found, 2 usage error,\n"
+         "            3 a file cannot be read or has a wrong structure\n";
 }
 
 }  // namespace zv::cli
@@ -33,6 +38,7 @@ int main(int argc, char* argv[]) {
   args.erase(args.begin());
   if (command == "table") return RunTable(args);
   if (command == "check") return RunCheck(args);
+  if (command == "search") return RunSearch(args);
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << UsageText();
     return kExitOk;

@@ -10,10 +10,13 @@
 // Units: speeds km/h, engine speeds rpm, tyre circumference metres. Arrays are indexed
 // like the program speaks of them: gears 1..6, option rows 1..10, table entries from 1.
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/indexed_array.h"
+#include "model/plan_record.h"
 #include "model/ratio_entry.h"
 #include "model/state_words.h"
 
@@ -31,6 +34,12 @@ inline constexpr int kFinalTableSize = kMaxFinalDrive * kMaxFinalDriven;
 inline constexpr const char* kNoOption = "99";
 // The value that ends the sprocket and primary lists and forbids a 3rd/4th pair.
 inline constexpr int kListEnd = 99;
+
+// How the search may choose a gear's row: freely, or only inside the gear's tolerance window.
+enum class RequestKind { Auto, Manual };
+
+// Tolerance window of one gear in km/h: [0] below the request, [1] above it; 1..21 each.
+using ToleranceSides = std::array<int, 2>;
 
 struct Model {
   // --- Machine definition (machine file; cleared before each machine load) ---
@@ -65,6 +74,21 @@ struct Model {
   int MaxSpeed = 0;               // top of the chart's speed axis, km/h
   int MaxNe = 0;                  // right end of the chart's rpm axis
   PerGear<float> ReqSpeed;        // requested speed per gear
+
+  // --- Request (request mode) ---
+  PerGear<int> BaseNe;  // engine speed the gear runs at now; 0 = not yet set
+  PerGear<int> ReqNe;   // engine speed wanted instead; 0 = not yet set
+  PerGear<ToleranceSides> Tolerance = [] {
+    PerGear<ToleranceSides> t;
+    t.fill({1, 1});
+    return t;
+  }();
+  PerGear<RequestKind> GearKind;  // "AUTO" / "MANUAL" per gear
+  int PriorityGear = 0;           // gear held to 1 km/h in the full automatic search; 0 = none
+
+  // --- Search results ---
+  std::vector<PlanRecord> Plans;  // in the order the search found them
+  int PlanCount() const { return static_cast<int>(Plans.size()); }
 
   // --- Results (speed table) ---
   IndexedArray<float, 0, kGearCount> Speed;  // index 0 holds a copy of 1st gear

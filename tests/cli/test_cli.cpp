@@ -72,7 +72,17 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"WrongKeyword", "check " + kData + "/bad_keyword.RAT", 3,
                  "bad_keyword.RAT:3: error: expected FINAL-DRIVE"},
         ExitCase{"BinaryFile", "table " + kData + "/binary.RAT", 3, "binary.RAT:1: error:"},
-        ExitCase{"Folder", "check " + kData, 3, "folder"}),
+        ExitCase{"Folder", "check " + kData, 3, "folder"},
+        ExitCase{"SearchWithoutSpeeds", "search " + kZo4, 2, "--speeds"},
+        ExitCase{"SearchFiveSpeeds", "search " + kZo4 + " --speeds 1,2,3,4,5", 2, "six speeds"},
+        ExitCase{"SearchBadManual",
+                 "search " + kZo4 + " --speeds 65,85,105,122,138,150 --manual 3:0:1", 2,
+                 "--manual"},
+        ExitCase{"SearchPriorityWithManual",
+                 "search " + kZo4 + " --speeds 65,85,105,122,138,150 --manual 3:1:1 --priority 2",
+                 2, "--priority"},
+        ExitCase{"SearchMissingMachine", "search " + kData + "/none.RAT --speeds 1,2,3,4,5,6", 3,
+                 "does not exist"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(CliCheck, SummarisesTheMachine) {
@@ -187,6 +197,31 @@ TEST(CliTable, InconsistentPlanIsShownWithAWarning) {
   EXPECT_NE(r.err.find("warning: the speeds stored in the file do not follow"), std::string::npos)
       << r.err;
   EXPECT_NE(r.out.find("-4.8"), std::string::npos) << r.out;
+}
+
+TEST(CliSearch, ListsPlansInTheOrderFound) {
+  const CliRun r = Cli("search " + kZo4 + " --speeds 65,85,105,122,138,150 --min-plan 3 --json");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("{\"result\": \"OK\", \"plans\": [{\"record\": \"1,1,2,3,2,3,4,3\", "
+                        "\"primary\": \"22-64\", \"final\": \"14-46\", \"labels\": [\"13/31\", "
+                        "\"17/31\", \"18/27\", \"22/28\", \"24/27\", \"25/26\"], \"speeds\": [",
+                        0),
+            0u)
+      << r.out;
+  EXPECT_NE(r.out.find("{\"record\": \"1,2,1,1,2,1,2,1\""), std::string::npos);
+  EXPECT_NE(r.out.find("{\"record\": \"1,2,1,3,2,1,2,1\""), std::string::npos);
+}
+
+TEST(CliSearch, ManualGearKeepsItsWindowAndNoPlanExitsOne) {
+  const CliRun held =
+      Cli("search " + kZo4 + " --speeds 65,85,105,122,138,150 --manual 3:1:1 --json");
+  ASSERT_EQ(held.code, 0) << held.err;
+  EXPECT_NE(held.out.find("\"labels\": [\"13/32\", \"16/30\", \"18/27\""), std::string::npos)
+      << held.out;
+
+  const CliRun none = Cli("search " + kZo4 + " --speeds 165,85,105,122,138,150");
+  EXPECT_EQ(none.code, 1);
+  EXPECT_EQ(none.out, "No plan meets the request.\n");
 }
 
 }  // namespace

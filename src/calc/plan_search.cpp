@@ -1,0 +1,196 @@
+#include "calc/plan_search.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <unordered_set>
+
+#include "calc/gear_speed.h"
+
+namespace zv {
+namespace {
+
+constexpr int kFullAutoPasses = 20;
+constexpr int kMaxWidening = 20;
+
+// The rows of one gear that hold an option, in row order.
+struct GearOptions {
+  int count = 0;
+  std::array<int, kMaxOptionRows> row{};
+  std::array<int, kMaxOptionRows> drive{};
+  std::array<int, kMaxOptionRows> driven{};
+};
+
+GearOptions OptionsOf(const Model& m, int g) {
+  GearOptions o;
+  for (int r = 1; r <= std::min<int>(m.OptionCount, kMaxOptionRows); ++r) {
+    if (m.GearCode[g][r] == kNoOption) continue;
+    const auto i = static_cast<std::size_t>(o.count++);
+    o.row[i] = r;
+    o.drive[i] = m.GearDriveTeeth[g][r];
+    o.driven[i] = m.GearDrivenTeeth[g][r];
+  }
+  return o;
+}
+
+std::optional<int> MatchWithFactor(const GearOptions& options, float request, double factor,
+                                   AcceptWindow window) {
+  std::optional<int> chosen;
+  float previousAbs = 0.0f;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(options.count); ++i) {
+    const float d = RowSpeed(factor, options.drive[i], options.driven[i]) - request;
+    if (!(window.lo <= d && d <= window.hi)) continue;
+    const float absD = std::fabs(d);
+    if (!chosen || absD < previousAbs) chosen = options.row[i];
+    previousAbs = absD;
+  }
+  return chosen;
+}
+
+// The state of one search: the machine, which gears can be matched at all, and the plans
+// found so far without repeats.
+class Search {
+public:
+  Search(Model& m, const SearchProgress& progress) : m_(m), progress_(progress) {
+    for (int g = 1; g <= kGearCount; ++g) options_[g] = OptionsOf(m, g);
+    m.Plans.clear();
+  }
+
+  // One pass over every primary/final pair with the given windows. False when stopped.
+  bool Pass(const PerGear<AcceptWindow>& windows) {
+    const int finals = std::min(m_.FinalCount(), kFinalTableSize);
+    const int primaries = std::min<int>(m_.PrimaryCount, kPrimaryTableSize);
+    for (int p = 1; p <= primaries; ++p) {
+      for (int f = 1; f <= finals; ++f) {
+        if (progress_ && !progress_(p, f)) return false;
+        Evaluate(p, f, windows);
+      }
+    }
+    return true;
+  }
+
+private:
+  void Evaluate(int p, int f, const PerGear<AcceptWindow>& windows) {
+    const double factor = PairFactor(m_, p, f);
+    PlanRecord plan;
+    plan.primary = p;
+    plan.final = f;
+    for (int g = 1; g <= kGearCount; ++g) {
+      if (options_[g].count == 0) {
+        plan.rows[g] = 1;
+        continue;
+      }
+      const auto row = MatchWithFactor(options_[g], m_.ReqSpeed[g], factor, windows[g]);
+      if (!row) return;
+      plan.rows[g] = static_cast<std::int16_t>(*row);
+    }
+    if (m_.M34[plan.rows[3]][plan.rows[4]] == kListEnd) return;
+    if (seen_.insert(Key(plan)).second) m_.Plans.push_back(plan);
+  }
+
+  // Records are equal exactly when their keys are: 4 bits per primary and row, 8 per final.
+  static std::uint64_t Key(const PlanRecord& plan) {
+    std::uint64_t key = static_cast<std::uint64_t>(plan.primary);
+    key = (key << 8) | static_cast<std::uint64_t>(plan.final);
+    for (int g = 1; g <= kGearCount; ++g)
+      key = (key << 4) | static_cast<std::uint64_t>(plan.rows[g]);
+    return key;
+  }
+
+  Model& m_;
+  const SearchProgress& progress_;
+  PerGear<GearOptions> options_;
+  std::unordered_set<std::uint64_t> seen_;
+};
+
+}  // namespace
+
+std::optional<int> MatchGearRow(const Model& m, int p, int f, int g, AcceptWindow window) {
+  return MatchWithFactor(OptionsOf(m, g), m.ReqSpeed[g], PairFactor(m, p, f), window);
+}
+
+bool AllGearsAuto(const Model& m) {
+  for (int g = 1; g <= kGearCount; ++g) {
+    if (m.GearKind[g] != RequestKind::Auto) return false;
+  }
+  return true;
+}
+
+SearchOutcome SearchFullAuto(Model& m, const SearchProgress& progress) {
+  SearchOutcome outcome;
+  Search search(m, progress);
+  const int minPlan = std::max(1, m.MinPlan);
+  for (int t = 1; t <= kFullAutoPasses; ++t) {
+    PerGear<AcceptWindow> windows;
+    for (int g = 1; g <= kGearCount; ++g) {
+      const float tol = g == m.PriorityGear ? 1.0f : static_cast<float>(t);
+      windows[g] = {-tol, tol};
+    }
+    ++outcome.passes;
+    if (!search.Pass(windows)) {
+      outcome.stopped = true;
+      break;
+    }
+    if (m.PlanCount() >= minPlan) {
+      outcome.found = true;
+      break;
+    }
+  }
+  m.Result = outcome.found ? Result::None : Result::NoPlan;
+  return outcome;
+}
+
+SearchOutcome SearchMixed(Model& m, const SearchProgress& progress) {
+  SearchOutcome outcome;
+  Search search(m, progress);
+  PerGear<AcceptWindow> fixed;
+  for (int g = 1; g <= kGearCount; ++g) {
+    fixed[g] = {-static_cast<float>(m.Tolerance[g][0]), static_cast<float>(m.Tolerance[g][1])};
+  }
+  PerGear<AcceptWindow> working = fixed;
+  while (true) {
+    PerGear<AcceptWindow> windows;
+    for (int g = 1; g <= kGearCount; ++g) {
+      windows[g] = m.GearKind[g] == RequestKind::Manual ? fixed[g] : working[g];
+    }
+    ++outcome.passes;
+    if (!search.Pass(windows)) {
+      outcome.stopped = true;
+      break;
+    }
+    if (m.PlanCount() > 0) {
+      outcome.found = true;
+      break;
+    }
+    bool over = false;
+    for (int g = 1; g <= kGearCount; ++g) {
+      working[g].lo -= 1.0f;
+      working[g].hi = static_cast<float>(m.Tolerance[g][1] + 1);
+      over = over || std::fabs(working[g].lo - fixed[g].lo) > kMaxWidening ||
+             std::fabs(working[g].hi - fixed[g].hi) > kMaxWidening;
+    }
+    if (over) {
+      m.Result = Result::Over;
+      break;
+    }
+  }
+  m.Result = outcome.found ? Result::None : Result::NoPlan;
+  return outcome;
+}
+
+PerGear<float> PlanSpeeds(const Model& m, const PlanRecord& plan) {
+  PerGear<float> speeds;
+  const double factor = PairFactor(m, plan.primary, plan.final);
+  for (int g = 1; g <= kGearCount; ++g) {
+    const int r = plan.rows[g];
+    speeds[g] = RowSpeed(factor, m.GearDriveTeeth[g][r], m.GearDrivenTeeth[g][r]);
+  }
+  return speeds;
+}
+
+SearchOutcome SearchPlans(Model& m, const SearchProgress& progress) {
+  return AllGearsAuto(m) ? SearchFullAuto(m, progress) : SearchMixed(m, progress);
+}
+
+}  // namespace zv

@@ -1,0 +1,199 @@
+#include <iomanip>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "calc/caption_text.h"
+#include "calc/number_picture.h"
+#include "calc/plan_search.h"
+#include "calc/speed_table.h"
+#include "cli/commands.h"
+#include "cli/json_writer.h"
+#include "cli/machine_loading.h"
+#include "formats/number_text.h"
+
+namespace zv::cli {
+namespace {
+
+struct SearchOptions {
+  std::string machinePath;
+  PerGear<int> speeds;
+  struct Manual {
+    int gear;
+    int minus;
+    int plus;
+  };
+  std::vector<Manual> manual;
+  int priority = 0;
+  int minPlan = 1;
+  std::optional<float> tyre;
+  std::optional<int> shiftNe;
+  bool json = false;
+};
+
+std::optional<int> WholeInRange(const std::string& text, int lo, int hi) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
+      text.size() > 6) {
+    return std::nullopt;
+  }
+  const int v = std::stoi(text);
+  if (v < lo || v > hi) return std::nullopt;
+  return v;
+}
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    const auto at = text.find(sep, start);
+    parts.push_back(text.substr(start, at - start));
+    if (at == std::string::npos) return parts;
+    start = at + 1;
+  }
+}
+
+std::optional<SearchOptions> ParseSearchOptions(const std::vector<std::string>& args,
+                                                char decimalSep) {
+  SearchOptions o;
+  bool haveSpeeds = false;
+  std::vector<std::string> positional;
+  auto fail = [](const std::string& why) -> std::optional<SearchOptions> {
+    std::cerr << "zorvanta-cli: " << why << "\n" << UsageText();
+    return std::nullopt;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> std::string { return i + 1 < args.size() ? args[++i] : std::string(); };
+    if (a == "--json") {
+      o.json = true;
+    } else if (a == "--speeds") {
+      const auto parts = Split(value(), ',');
+      if (parts.size() != kGearCount) return fail("--speeds takes six speeds in km/h: S1,...,S6");
+      for (int g = 1; g <= kGearCount; ++g) {
+        const auto v = WholeInRange(parts[static_cast<std::size_t>(g - 1)], 0, 999);
+        if (!v) return fail("--speeds takes six whole speeds from 0 to 999 km/h");
+        o.speeds[g] = *v;
+      }
+      haveSpeeds = true;
+    } else if (a == "--manual") {
+      const auto parts = Split(value(), ':');
+      std::optional<int> g, minus, plus;
+      if (parts.size() == 3) {
+        g = WholeInRange(parts[0], 1, 6);
+        minus = WholeInRange(parts[1], 1, 21);
+        plus = WholeInRange(parts[2], 1, 21);
+      }
+      if (!g || !minus || !plus) {
+        return fail("--manual takes GEAR:MINUS:PLUS, a gear 1..6 and tolerances 1..21 km/h");
+      }
+      o.manual.push_back({*g, *minus, *plus});
+    } else if (a == "--priority") {
+      const auto g = WholeInRange(value(), 1, 6);
+      if (!g) return fail("--priority takes a gear from 1 to 6");
+      o.priority = *g;
+    } else if (a == "--min-plan") {
+      const auto n = WholeInRange(value(), 1, 9999);
+      if (!n) return fail("--min-plan takes a number of plans from 1 to 9999");
+      o.minPlan = *n;
+    } else if (a == "--tyre") {
+      const std::string v = value();
+      const auto t = ParseDecimal(NormalizeDecimal(v, decimalSep), decimalSep);
+      if (!t || *t < 1.0 || *t > 3.0)
+        return fail("--tyre takes a length in metres from 1.0 to 3.0");
+      o.tyre = static_cast<float>(*t);
+    } else if (a == "--shift-ne") {
+      const auto n = WholeInRange(value(), 5000, 24000);
+      if (!n) return fail("--shift-ne takes a whole engine speed from 5000 to 24000 rpm");
+      o.shiftNe = *n;
+    } else if (a.rfind("--", 0) == 0) {
+      return fail("unknown option " + a);
+    } else {
+      positional.push_back(a);
+    }
+  }
+  if (positional.size() != 1) return fail("search takes one MACHINE.RAT");
+  if (!haveSpeeds) return fail("search needs --speeds S1,S2,S3,S4,S5,S6");
+  if (!o.manual.empty() && o.priority != 0) {
+    return fail("--priority applies to the full automatic search, not with --manual");
+  }
+  o.machinePath = positional[0];
+  return o;
+}
+
+std::string GearLabel(const Model& m, int g, const PlanRecord& plan) {
+  return m.GearCode[g][plan.rows[g]];
+}
+
+void PrintJson(const Model& m, bool found) {
+  std::ostringstream out;
+  out << "{\"result\": " << JsonString(found ? "OK" : "NO_PLAN") << ", \"plans\": [";
+  for (std::size_t i = 0; i < m.Plans.size(); ++i) {
+    const PlanRecord& plan = m.Plans[i];
+    const auto speeds = PlanSpeeds(m, plan);
+    out << (i ? ", " : "") << "{\"record\": " << JsonString(plan.Text())
+        << ", \"primary\": " << JsonString(m.PrimaryTable[plan.primary].Label)
+        << ", \"final\": " << JsonString(m.FinalTable[plan.final].Label) << ", \"labels\": [";
+    for (int g = 1; g <= kGearCount; ++g)
+      out << (g > 1 ? ", " : "") << JsonString(GearLabel(m, g, plan));
+    out << "], \"speeds\": [";
+    for (int g = 1; g <= kGearCount; ++g) out << (g > 1 ? ", " : "") << JsonNumber(speeds[g]);
+    out << "]}";
+  }
+  out << "]}\n";
+  std::cout << out.str();
+}
+
+void PrintPlans(const Model& m, bool found) {
+  std::ostringstream out;
+  if (!found) {
+    out << "No plan meets the request.\n";
+  }
+  for (std::size_t i = 0; i < m.Plans.size(); ++i) {
+    const PlanRecord& plan = m.Plans[i];
+    const auto speeds = PlanSpeeds(m, plan);
+    out << "Plan " << (i + 1) << " of " << m.Plans.size() << "    primary "
+        << m.PrimaryTable[plan.primary].Label << "    final " << m.FinalTable[plan.final].Label
+        << "\n  Gear  Option  Request  Speed km/h   Step\n";
+    for (int g = 1; g <= kGearCount; ++g) {
+      out << "    " << g << "   " << std::left << std::setw(8) << GearLabel(m, g, plan)
+          << std::right << std::setw(6) << static_cast<int>(m.ReqSpeed[g]) << std::setw(12)
+          << FixCaption(4, FormatPicture(speeds[g], kSpeedPicture, m.DecimalSep));
+      if (g > 1) {
+        out << std::setw(8)
+            << FixCaption(3, FormatPicture(speeds[g] - speeds[g - 1], kStepPicture, m.DecimalSep));
+      }
+      out << "\n";
+    }
+    out << "\n";
+  }
+  std::cout << out.str();
+}
+
+}  // namespace
+
+int RunSearch(const std::vector<std::string>& args) {
+  const RegionalSettings regional = ReadRegionalSettings();
+  const auto options = ParseSearchOptions(args, regional.decimalSep);
+  if (!options) return kExitUsage;
+  Model m;
+  if (!LoadMachineForCli(m, options->machinePath, regional)) return kExitBadFile;
+  if (options->tyre) m.TyreL = *options->tyre;
+  if (options->shiftNe) m.ShiftNe = *options->shiftNe;
+  for (int g = 1; g <= kGearCount; ++g) m.ReqSpeed[g] = static_cast<float>(options->speeds[g]);
+  for (const auto& manual : options->manual) {
+    m.GearKind[manual.gear] = RequestKind::Manual;
+    m.Tolerance[manual.gear] = {manual.minus, manual.plus};
+  }
+  m.PriorityGear = options->priority;
+  m.MinPlan = options->minPlan;
+
+  const SearchOutcome outcome = SearchPlans(m);
+  if (options->json) {
+    PrintJson(m, outcome.found);
+  } else {
+    PrintPlans(m, outcome.found);
+  }
+  return outcome.found ? kExitOk : kExitNoPlan;
+}
+
+}  // namespace zv::cli
