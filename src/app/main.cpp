@@ -1,11 +1,29 @@
 // zorvanta: the gearing calculator's window program.
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
-#include "formats/file_bytes.h"
-#include "formats/machine_file.h"
-#include "mainwindow/main_window.h"
+#include "mainwindow/startup.h"
 #include "shell/regional_settings.h"
+
+namespace {
+
+// Start-up's questions as real dialogs.
+class DialogPrompts : public zv::StartupPrompts {
+public:
+  void Warn(const QString& text) override {
+    QMessageBox::warning(nullptr, QStringLiteral("Mr.Zorvanta"), text);
+  }
+  std::optional<QString> ChooseFile(const QString& title, const QString& folder,
+                                    const QString& pattern) override {
+    const QString path = QFileDialog::getOpenFileName(nullptr, title, folder, pattern);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+  }
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -13,26 +31,14 @@ int main(int argc, char* argv[]) {
   QApplication::setOrganizationName(QStringLiteral("Tarnwick"));
 
   zv::Model model;
-  const zv::RegionalSettings regional = zv::ReadRegionalSettings();
-  model.DecimalSep = regional.decimalSep;
-  model.ThousandSep = regional.thousandSep;
-  model.JapanLocale = regional.country == zv::kCountryJapan ? 1 : 0;
-  model.ProductName = "Mr.Zorvanta";
-  zv::ApplyDefaultSettings(model);
-
-  zv::MainWindow window(model);
-  window.show();
-
+  DialogPrompts prompts;
   const QStringList args = QApplication::arguments();
-  if (args.size() > 1) {
-    const auto report = zv::LoadMachineFile(model, zv::PathFromUtf8(args.at(1).toStdString()),
-                                            regional.legacyEncoding);
-    if (report.ok()) {
-      window.ShowMachineTitle();
-    } else {
-      QMessageBox::warning(&window, QStringLiteral("Mr.Zorvanta"),
-                           QStringLiteral("You selected unknown file type."));
-    }
-  }
-  return QApplication::exec();
+  zv::StartupOptions options{QApplication::applicationDirPath(),
+                             args.size() > 1 ? args.at(1) : QString(), zv::ReadRegionalSettings()};
+  zv::Startup startup(model, prompts, options);
+  if (!startup.Prepare()) return 0;  // every instance file name is taken
+  startup.Start();
+  const int rc = QApplication::exec();
+  if (startup.Instance() != nullptr) startup.Instance()->Remove();
+  return rc;
 }

@@ -44,7 +44,8 @@ PlanLoad ReadPlan(Model& m, ItemReader& in, const std::string& fileName, ChangeV
 
 std::string WriteSnapshot(Model& m) {
   if (m.TempFile.empty()) return {};
-  const std::string error = SaveFileAtomically(PathFromUtf8(m.TempFile), PlanText(m));
+  // Rewritten in place: the instance holds a lock on this very file.
+  const std::string error = OverwriteFile(PathFromUtf8(m.TempFile), PlanText(m));
   m.NoChangeTrack = 0;
   return error;
 }

@@ -37,6 +37,8 @@ OpenedFile OpenAndClassify(Model& m, const std::filesystem::path& path, LegacyEn
   if (!file.ok()) {
     f.kind = OpenKind::Unreadable;
     f.error = file.error;
+    std::error_code ec;
+    f.missing = !std::filesystem::exists(path, ec);
     m.Result = Result::Ng;
     return f;
   }

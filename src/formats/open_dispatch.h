@@ -28,6 +28,7 @@ struct OpenedFile {
   std::string firstItem;
   std::string machineName;         // for data files: the name between "FROM:" and the first "."
   std::string error;               // for Unreadable: why
+  bool missing = false;            // for Unreadable: there is no such file
   std::optional<ItemReader> rest;  // the rest of the file, for the readers
 };
 

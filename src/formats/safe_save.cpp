@@ -84,4 +84,19 @@ std::string SaveFileAtomically(const std::filesystem::path& path, std::string_vi
   return {};
 }
 
+std::string OverwriteFile(const std::filesystem::path& path, std::string_view bytes) {
+  errno = 0;
+#if defined(_WIN32)
+  std::FILE* f = _wfopen(path.c_str(), L"wb");
+#else
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+#endif
+  if (f == nullptr) return "cannot write " + path.string() + ": " + Reason(errno);
+  int err = 0;
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) err = errno;
+  if (err == 0 && std::fflush(f) != 0) err = errno;
+  if (std::fclose(f) != 0 && err == 0) err = errno;
+  return err == 0 ? std::string() : "writing " + path.string() + " failed: " + Reason(err);
+}
+
 }  // namespace zv

@@ -13,4 +13,8 @@ namespace zv {
 // followed, so the file it points to is replaced and the link stays.
 std::string SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Rewrites an existing file in place, keeping its identity (a lock held on it stays valid).
+// For the instance's own snapshot file, not for the user's files. Returns why it failed.
+std::string OverwriteFile(const std::filesystem::path& path, std::string_view bytes);
+
 }  // namespace zv

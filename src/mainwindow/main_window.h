@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 
+#include "calc/change_tracking.h"
 #include "model/model.h"
 
 namespace zv {
@@ -15,9 +16,14 @@ public:
 
   // Title after a machine load: ProductName & "[" & upper-case machine name & "]".
   void ShowMachineTitle();
+  // The title and Restore state that loading, saving and editing move.
+  ChangeView& View() { return view_; }
+  // Shows view_.title as the window title.
+  void ApplyView();
 
 private:
   Model& model_;
+  ChangeView view_;
 };
 
 }  // namespace zv

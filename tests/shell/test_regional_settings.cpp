@@ -1,10 +1,13 @@
-// Run once per region by ctest, which sets LC_ALL and the expected values.
+// Run once per region by ctest, which sets LANG and the expected values.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "shell/messages.h"
 #include "shell/regional_settings.h"
+#include "shell/settings.h"
+#include "temp_env.h"
 
 namespace zv {
 namespace {
@@ -19,6 +22,19 @@ TEST(RegionalSettings, FollowTheUsersLocale) {
   EXPECT_EQ(r.legacyEncoding,
             r.country == kCountryJapan ? LegacyEncoding::ShiftJis : LegacyEncoding::Windows1252);
   EXPECT_NE(r.thousandSep, r.decimalSep);
+}
+
+// With no settings stored, the texts are Japanese in Japan and English elsewhere.
+TEST(RegionalSettings, ChooseTheLanguageOfTheTexts) {
+  const char* msg0 = std::getenv("ZV_EXPECT_MSG0");
+  ASSERT_TRUE(msg0);
+  test::TempEnvironment env;
+  const RegionalSettings r = ReadRegionalSettings();
+  Model m;
+  m.JapanLocale = r.country == kCountryJapan ? 1 : 0;
+  LoadSettings(m, r);
+  LoadMessages(m);
+  EXPECT_EQ(m.Msg[kMsgLoadListTitle], msg0);
 }
 
 }  // namespace

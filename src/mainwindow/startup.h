@@ -1,0 +1,99 @@
+#pragma once
+// Start-up: from process start to a usable main window.
+//
+//   Prepare()     the instance file (GEARnnn.TMP), title texts from the country, the
+//                 program folder, the first-run values and INI import, the settings
+//   Start()       the splash window (first instance only) and the 100 ms timer
+//   FirstTick()   the main window, the language texts, the default machine, then the file
+//                 named on the command line through OpenFile; a retry is armed for 1200 ms
+//   SecondTick()  finishes what the first tick started (a data file of another machine
+//                 first loads that machine)
+//
+// What has to be asked of the user goes through StartupPrompts, so that tests can answer.
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+#include "mainwindow/main_window.h"
+#include "mainwindow/splash_window.h"
+#include "model/model.h"
+#include "shell/instance_file.h"
+#include "shell/open_file.h"
+#include "shell/regional_settings.h"
+
+namespace zv {
+
+class StartupPrompts {
+public:
+  virtual ~StartupPrompts() = default;
+  // A message box with the exclamation icon.
+  virtual void Warn(const QString& text) = 0;
+  // The file dialog for machine or data files; the chosen path, or nothing.
+  virtual std::optional<QString> ChooseFile(const QString& title, const QString& folder,
+                                            const QString& pattern) = 0;
+};
+
+struct StartupOptions {
+  QString executableFolder;
+  QString commandLine;  // the program's argument, empty without one
+  RegionalSettings regional;
+};
+
+class Startup : public QObject, public OpenFileHost {
+  Q_OBJECT
+
+public:
+  Startup(Model& model, StartupPrompts& prompts, StartupOptions options);
+  ~Startup() override;
+
+  // False when the program must end at once (no instance file name is free).
+  bool Prepare();
+  void Start();
+  void FirstTick();
+  void SecondTick();
+
+  MainWindow* Window() const { return window_.get(); }
+  SplashWindow* Splash() const { return splash_.get(); }
+  InstanceFile* Instance() { return instance_ ? &*instance_ : nullptr; }
+  QTimer& Timer() { return timer_; }
+  // The text the file dialog's message line would show.
+  const std::string& DialogMessage() const { return dialogMessage_; }
+
+  // OpenFileHost
+  void ShowBadCommandLine() override;
+  void ShowDialogMessage(const std::string& text) override;
+  void AskMachineChange(OpenedFile file) override;
+  void MachineRead(const MachineFileReport& report) override;
+  void PlanRead(const PlanLoad& load) override;
+  void AddHistory(const std::string& path) override;
+  void RemoveHistory(const std::string& path) override;
+  ChangeView& View() override;
+
+signals:
+  // The main window is shown, or start-up ended without one.
+  void Finished();
+
+private:
+  OpenFileResult Open(const std::string& path, Caller caller);
+  void ShowMainWindow();
+  void AskForMachineFile();
+  void AskForDataFile();
+  std::string MachinePathFor(const std::string& machineName) const;
+
+  Model& m_;
+  StartupPrompts& prompts_;
+  StartupOptions options_;
+  std::optional<InstanceFile> instance_;
+  std::unique_ptr<SplashWindow> splash_;
+  std::unique_ptr<MainWindow> window_;
+  QTimer timer_;
+  bool secondTickPending_ = false;
+  OpenFileResult commandLineResult_;
+  std::string dialogMessage_;
+};
+
+}  // namespace zv

@@ -1,0 +1,55 @@
+#pragma once
+// Each running instance owns a file GEARnnn.TMP (nnn = 000..999) in the temporary folder. It
+// holds the snapshot of the last plan loaded or saved, and the instance keeps a lock on it
+// for as long as it runs: "another instance is running" means another such lock is held.
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace zv {
+
+class InstanceFile {
+public:
+  InstanceFile(InstanceFile&&) noexcept;
+  InstanceFile& operator=(InstanceFile&&) noexcept;
+  ~InstanceFile();  // releases the lock; the file stays until Remove()
+
+  // Creates this instance's file in workDir: when no other instance runs, files of
+  // instances that ended abnormally are deleted first; then the first free number is taken
+  // and the file is written with one empty line. Nothing when all 1000 names are taken.
+  static std::optional<InstanceFile> Create(const QString& workDir);
+
+  int Number() const { return number_; }
+  QString Path() const { return path_; }
+  // True when no other instance was running when this one started.
+  bool FirstInstance() const { return firstInstance_; }
+  // Deletes the file and releases the lock.
+  void Remove();
+
+private:
+  InstanceFile() = default;
+
+  int number_ = 0;
+  QString path_;
+  bool firstInstance_ = false;
+  int fd_ = -1;
+};
+
+// The temporary folder: TEMP, else TMPDIR, else /tmp, without a trailing separator (a root
+// stays the root).
+QString TempFolder();
+
+// True when a file GEARnnn.TMP in workDir is locked by a running instance.
+bool AnyInstanceRunning(const QString& workDir);
+
+// Title prefix and changed suffix: in Japan "ぞるばんた君[n+1] - " and " - 変更", elsewhere
+// "Mr.Zorvanta" and " - Changed".
+struct TitleTexts {
+  std::string productName;
+  std::string changedSuffix;
+};
+TitleTexts TitleTextsFor(int country, int instanceNumber);
+
+}  // namespace zv

@@ -1,0 +1,38 @@
+#pragma once
+// The program's settings store, in the shape of the Windows registry: keys named by paths
+// such as "Software\Tarnwick\Zorvanta\Ext\1", each holding text values by name; the empty
+// name is the key's default value. Names of keys and values match without regard to case.
+//
+// On Windows this is the registry itself. Elsewhere each root is one INI-like file under
+// $XDG_CONFIG_HOME/Tarnwick/ (Zorvanta.ini for the current user, Classes.ini for the
+// classes root), written whole to a temporary file and renamed, under a lock that other
+// instances honour, so the store is never left half-written.
+
+#include <string>
+
+namespace zv {
+
+enum class RegRoot {
+  CurrentUser,   // HKEY_CURRENT_USER
+  ClassesRoot,   // HKEY_CLASSES_ROOT
+  LocalMachine,  // HKEY_LOCAL_MACHINE, read only
+};
+
+// The program's own key under the current user.
+inline constexpr const char* kProgramKey = "Software\\Tarnwick\\Zorvanta";
+
+// The value's text, or "" when the key or the value does not exist.
+std::string RegReadText(RegRoot root, const std::string& subkey, const std::string& name);
+
+// Creates the key when missing and sets the value; true on success.
+bool RegWriteText(RegRoot root, const std::string& subkey, const std::string& name,
+                  const std::string& text);
+
+// Deletes the key with every value and key below it; true on success (also when it did not
+// exist).
+bool RegDeleteKey(RegRoot root, const std::string& subkey);
+
+// True when a normal file of that name exists; a trailing separator is ignored.
+bool FileExists(const std::string& path);
+
+}  // namespace zv

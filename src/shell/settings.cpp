@@ -1,0 +1,193 @@
+#include "shell/settings.h"
+
+#include <QDate>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTime>
+
+#include <array>
+#include <optional>
+
+#include "formats/number_text.h"
+#include "formats/text_decoding.h"
+#include "shell/registry.h"
+
+namespace zv {
+namespace {
+
+std::string Read(const char* name) { return RegReadText(RegRoot::CurrentUser, kProgramKey, name); }
+
+// A whole number, or nothing for text that is none; zero counts as missing.
+std::optional<std::int32_t> NonZeroWhole(const std::string& text, char sep) {
+  const auto v = ParseInt32(NormalizeDecimal(text, sep), sep);
+  if (!v || *v == 0) return std::nullopt;
+  return v;
+}
+
+std::string TextOr(const std::string& text, const std::string& fallback) {
+  return text.empty() ? fallback : text;
+}
+
+std::string ToUpper(std::string s) {
+  for (char& c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return s;
+}
+
+// Copies a folder tree without replacing files that exist.
+void CopyTree(const QString& from, const QString& to) {
+  QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString src = it.next();
+    const QString dst = to + QLatin1Char('/') + QDir(from).relativeFilePath(src);
+    QDir().mkpath(QFileInfo(dst).absolutePath());
+    if (!QFileInfo::exists(dst)) QFile::copy(src, dst);
+  }
+}
+
+}  // namespace
+
+void LoadSettings(Model& m, const RegionalSettings& regional) {
+  m.DecimalSep = regional.decimalSep;
+  m.ThousandSep = regional.thousandSep;
+  const char sep = m.DecimalSep;
+
+  const auto tyre = ParseDecimal(NormalizeDecimal(Read("Tyre_L"), sep), sep);
+  m.TyreL = tyre && *tyre != 0.0 ? static_cast<float>(*tyre) : kDefaultTyreL;
+  m.CheckNe = static_cast<float>(NonZeroWhole(Read("Check_Ne"), sep).value_or(kDefaultCheckNe));
+  m.ShiftNe = NonZeroWhole(Read("Shift_Ne"), sep).value_or(kDefaultShiftNe);
+  m.MaxSpeed = NonZeroWhole(Read("Max_Speed"), sep).value_or(kDefaultMaxSpeed);
+  m.MaxNe = NonZeroWhole(Read("Max_Ne"), sep).value_or(kDefaultMaxNe);
+  m.ListFile = TextOr(Read("List_File"), "ZO4.RAT");
+  m.ListPath = TextOr(Read("List_Path"), m.AppPath + "/LIST");
+  m.DataPath = TextOr(Read("Data_Path"), m.AppPath + "/DAT");
+  m.HisNum = NonZeroWhole(Read("His_Num"), sep).value_or(6);
+  m.MinPlan = NonZeroWhole(Read("Min Plan"), sep).value_or(1);
+  const std::string quickQuit = Read("QuickQuit");
+  m.QuickQuit = quickQuit == "YES" ? YesNo::Yes : YesNo::No;
+  m.Language = TextOr(Read("Language"), "JP");
+  m.PrFont = TextOr(Read("Pr_Font"),
+                    "\xEF\xBC\xAD\xEF\xBC\xB3 \xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF");
+  m.Separate34 = TextOr(Read("Separate_34"), "nv0");
+  for (int g = 1; g <= kGearCount; ++g) {
+    const std::string name = "Color_" + std::to_string(g);
+    m.Colors[g] = NonZeroWhole(Read(name.c_str()), sep).value_or(kDefaultColors[g]);
+  }
+  if (regional.country != kCountryJapan) {
+    m.PrFont = "Arial";
+    m.Language = "ENGLISH";
+  }
+}
+
+int ImportIniFile(const std::string& appPath, char decimalSep) {
+  const QDir dir(QString::fromStdString(appPath));
+  QString iniPath;
+  for (const QString& name : dir.entryList(QDir::Files)) {
+    if (name.compare(QStringLiteral("ZORVANTA.INI"), Qt::CaseInsensitive) == 0) {
+      iniPath = dir.filePath(name);
+      break;
+    }
+  }
+  if (iniPath.isEmpty()) return 0;
+  QFile file(iniPath);
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray bytes = file.read(1024 * 1024);
+  file.close();
+  const std::string text =
+      DecodeToUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                   LegacyEncoding::Windows1252);
+
+  struct Engine {
+    const char* key;
+    const char* value;
+    int lo;
+    int hi;
+  };
+  static constexpr std::array<Engine, 4> kRanged{{{"CHECK_NE", "Check_Ne", 5000, 24000},
+                                                  {"SHIFT_NE", "Shift_Ne", 5000, 24000},
+                                                  {"MAX_SPEED", "Max_Speed", 100, 340},
+                                                  {"MAX_NE", "Max_Ne", 5000, 24000}}};
+  static constexpr std::array<const char*, 6> kColorKeys{"1st", "2nd", "3rd", "4th", "5th", "6th"};
+
+  int written = 0;
+  auto write = [&](const std::string& name, const std::string& value) {
+    if (RegWriteText(RegRoot::CurrentUser, kProgramKey, name, value)) ++written;
+  };
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    const auto eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    const std::string key = line.substr(0, eq);
+    const std::string value = line.substr(eq + 1);
+    if (key == "TYRE_L") {
+      const auto v = ParseDecimal(NormalizeDecimal(value, decimalSep), decimalSep);
+      if (v && *v >= 1.0 && *v <= 3.0)
+        write("Tyre_L", SingleText(static_cast<float>(*v), decimalSep));
+      continue;
+    }
+    bool handled = false;
+    for (const Engine& e : kRanged) {
+      if (key != e.key) continue;
+      handled = true;
+      const auto v = ParseInt32(NormalizeDecimal(value, decimalSep), decimalSep);
+      if (v && *v >= e.lo && *v <= e.hi) write(e.value, std::to_string(*v));
+    }
+    if (handled) continue;
+    if (key == "LIST_FILE") write("List_File", value);
+    if (key == "LIST_PATH") write("List_Path", value);
+    if (key == "DATA_PATH") write("Data_Path", value);
+    if (key == "FONT") write("Pr_Font", value);
+    if (key == "SEPARATE_34") write("Separate_34", value);
+    if (key == "QUICKQUIT") write("QuickQuit", ToUpper(value));
+    if (key == "LANGUAGE") write("Language", ToUpper(value));
+    if (key == "HISTORY") {
+      if (const auto v = ParseInt32(NormalizeDecimal(value, decimalSep), decimalSep)) {
+        write("His_Num", std::to_string(*v));
+      }
+    }
+    for (std::size_t g = 0; g < kColorKeys.size(); ++g) {
+      if (key != kColorKeys[g]) continue;
+      if (const auto v = ParseInt32(value))
+        write("Color_" + std::to_string(g + 1), std::to_string(*v));
+    }
+  }
+  QFile::remove(iniPath);
+  return written;
+}
+
+void WriteFirstRunValues(const std::string& appPath) {
+  RegWriteText(RegRoot::CurrentUser, kProgramKey, "App Path", appPath);
+  RegWriteText(RegRoot::CurrentUser, kProgramKey, "Fisrst Run Date",
+               QDate::currentDate().toString(Qt::ISODate).toStdString());
+  RegWriteText(RegRoot::CurrentUser, kProgramKey, "Fisrst Run Time",
+               QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString());
+  RegWriteText(RegRoot::CurrentUser, kProgramKey, "NumExtReg", "0");
+  // The document type of the data files is registered by the file-type association.
+}
+
+std::string ResolveAppPath(const std::string& executableFolder) {
+  const QString exe = QString::fromStdString(executableFolder);
+  if (QFileInfo(exe + QStringLiteral("/LIST")).isDir()) return executableFolder;
+
+  QString data = qEnvironmentVariable("XDG_DATA_HOME");
+  if (data.isEmpty()) data = QDir::homePath() + QStringLiteral("/.local/share");
+  const QString appPath = data + QStringLiteral("/Zorvanta");
+  if (!QFileInfo(appPath + QStringLiteral("/LIST")).isDir()) {
+    // Installed sample files: <prefix>/share/zorvanta beside <prefix>/bin.
+    const QString installed = QDir(exe + QStringLiteral("/../share/zorvanta")).absolutePath();
+    if (QFileInfo(installed + QStringLiteral("/LIST")).isDir()) CopyTree(installed, appPath);
+    QDir().mkpath(appPath + QStringLiteral("/LIST"));
+  }
+  QDir().mkpath(appPath + QStringLiteral("/DAT"));
+  return appPath.toStdString();
+}
+
+}  // namespace zv

@@ -1,0 +1,33 @@
+#pragma once
+// The settings of the program as the store holds them, read once at start-up.
+
+#include <string>
+
+#include "model/model.h"
+#include "shell/regional_settings.h"
+
+namespace zv {
+
+// Default gear colours (0x00BBGGRR): blue, green, cyan, red, magenta, yellow.
+inline constexpr std::int32_t kDefaultColors[7] = {0,        0xFF0000, 0x00FF00, 0xFFFF00,
+                                                   0x0000FF, 0xFF00FF, 0x00FFFF};
+
+// Reads every setting into the model: the regional separators first, then each value with
+// its default when it is missing, empty, not a number or zero; no range is checked. Where
+// the country is not Japan the print font becomes "Arial" and the language "ENGLISH".
+void LoadSettings(Model& m, const RegionalSettings& regional);
+
+// The first-run import of AppPath/ZORVANTA.INI (name in any case): each accepted line is
+// written to the store at once, then the file is deleted. Does nothing without the file.
+// Returns the number of settings written.
+int ImportIniFile(const std::string& appPath, char decimalSep);
+
+// The first-run values: "App Path", "Fisrst Run Date", "Fisrst Run Time", "NumExtReg" = "0".
+void WriteFirstRunValues(const std::string& appPath);
+
+// The program folder: the executable's folder when it holds LIST/ (a build tree or a
+// portable install); otherwise the per-user data folder $XDG_DATA_HOME/Zorvanta, seeded
+// with the installed sample files when it has no LIST/ yet.
+std::string ResolveAppPath(const std::string& executableFolder);
+
+}  // namespace zv

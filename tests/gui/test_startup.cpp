@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <vector>
+
+#include "../shell/temp_env.h"
+#include "calc/plan_files.h"
+#include "formats/machine_file.h"
+#include "mainwindow/startup.h"
+#include "shell/registry.h"
+#include "shell/settings.h"
+
+namespace zv {
+namespace {
+
+class FakePrompts : public StartupPrompts {
+public:
+  void Warn(const QString& text) override { warnings.push_back(text); }
+  std::optional<QString> ChooseFile(const QString& title, const QString&,
+                                    const QString& pattern) override {
+    asked.push_back(title + " " + pattern);
+    return answer;
+  }
+  std::vector<QString> warnings;
+  std::vector<QString> asked;
+  std::optional<QString> answer;
+};
+
+class StartupTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    app_ = env_.Root() + "/app";
+    QDir().mkpath(app_ + "/LIST");
+    QDir().mkpath(app_ + "/DAT");
+    for (const char* name : {"ZO4.RAT", "ZR5.RAT"}) {
+      QFile::copy(QStringLiteral(ZV_SAMPLE_DIR) + "/" + name, app_ + "/LIST/" + name);
+    }
+  }
+
+  // A consistent plan of a sample machine, saved into the data folder.
+  QString SavePlan(const char* machine, const QString& name) {
+    Model m;
+    m.DecimalSep = '.';
+    ApplyDefaultSettings(m);
+    EXPECT_TRUE(
+        LoadMachineFile(m, (app_ + "/LIST/" + machine).toStdString(), LegacyEncoding::Windows1252)
+            .ok());
+    RecalcSpeedTable(m);
+    ChangeView view;
+    const QString path = app_ + "/DAT/" + name;
+    EXPECT_TRUE(WritePlan(m, path.toStdString(), view).ok());
+    return path;
+  }
+
+  std::unique_ptr<Startup> Begin(const QString& commandLine, int country = 0) {
+    RegionalSettings regional;
+    regional.country = country;
+    auto s = std::make_unique<Startup>(m_, prompts_, StartupOptions{app_, commandLine, regional});
+    EXPECT_TRUE(s->Prepare());
+    return s;
+  }
+
+  QString Title(Startup& s) { return s.Window()->windowTitle(); }
+
+  test::TempEnvironment env_;
+  QString app_;
+  Model m_;
+  FakePrompts prompts_;
+};
+
+TEST_F(StartupTest, FirstRunOpensTheDefaultMachine) {
+  auto s = Begin({});
+  EXPECT_EQ(m_.HasAppPath, 0);
+  EXPECT_EQ(m_.FirstInstance, -1);
+  EXPECT_EQ(m_.AppPath, app_.toStdString());
+  EXPECT_EQ(RegReadText(RegRoot::CurrentUser, kProgramKey, "App Path"), app_.toStdString());
+  EXPECT_EQ(RegReadText(RegRoot::CurrentUser, kProgramKey, "NumExtReg"), "0");
+  EXPECT_FALSE(RegReadText(RegRoot::CurrentUser, kProgramKey, "Fisrst Run Date").empty());
+  EXPECT_TRUE(QFile::exists(env_.Path("TEMP") + "/GEAR000.TMP"));
+  EXPECT_EQ(m_.TempFile, (env_.Path("TEMP") + "/GEAR000.TMP").toStdString());
+
+  s->Start();
+  ASSERT_NE(s->Splash(), nullptr);
+  EXPECT_EQ(s->Splash()->objectName(), QStringLiteral("Form1"));
+  EXPECT_TRUE(s->Timer().isActive());
+  s->FirstTick();
+  EXPECT_EQ(s->Splash(), nullptr);
+  ASSERT_NE(s->Window(), nullptr);
+  EXPECT_TRUE(s->Window()->isVisible());
+  EXPECT_EQ(Title(*s), QStringLiteral("Mr.Zorvanta[ZO4]"));
+  EXPECT_EQ(m_.Mode, Mode::Basing);
+  EXPECT_EQ(m_.Msg[0], "Load List File Select");
+  EXPECT_TRUE(prompts_.warnings.empty());
+  EXPECT_TRUE(prompts_.asked.empty());
+}
+
+TEST_F(StartupTest, SettingsFileIsImportedOnTheFirstRunOnly) {
+  QFile ini(app_ + "/ZORVANTA.INI");
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("SHIFT_NE=12000\r\n");
+  ini.close();
+  {
+    auto s = Begin({});
+    EXPECT_EQ(m_.ShiftNe, 12000);
+    EXPECT_FALSE(QFile::exists(app_ + "/ZORVANTA.INI"));
+    s->Instance()->Remove();
+  }
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("SHIFT_NE=11000\r\n");
+  ini.close();
+  m_ = Model{};
+  auto again = Begin({});
+  EXPECT_EQ(m_.HasAppPath, -1);
+  EXPECT_EQ(m_.ShiftNe, 12000);
+  EXPECT_TRUE(QFile::exists(app_ + "/ZORVANTA.INI")) << "neither read nor deleted later";
+}
+
+TEST_F(StartupTest, CommandLineMachineFileReplacesTheDefault) {
+  auto s = Begin(app_ + "/LIST/ZR5.RAT");
+  s->FirstTick();
+  EXPECT_TRUE(s->Timer().isActive());
+  s->SecondTick();
+  EXPECT_EQ(m_.MachineName, "ZR5");
+  EXPECT_EQ(m_.OptionCount, 3);
+  EXPECT_EQ(m_.GearCode[1][5], "");  // nothing left of the default machine
+  EXPECT_EQ(Title(*s), QStringLiteral("Mr.Zorvanta[ZR5]"));
+  EXPECT_EQ(m_.Caller, Caller::None);
+}
+
+TEST_F(StartupTest, CommandLinePlanOfTheDefaultMachineOpensDirectly) {
+  const QString plan = SavePlan("ZO4.RAT", "track.zo4");
+  auto s = Begin(plan);
+  s->FirstTick();
+  s->SecondTick();
+  EXPECT_EQ(m_.Mode, Mode::Change);
+  EXPECT_EQ(Title(*s), QStringLiteral("Mr.Zorvanta[ZO4] - [DAT] - [track.zo4]"));
+  EXPECT_TRUE(s->Window()->isVisible());
+}
+
+TEST_F(StartupTest, CommandLinePlanOfAnotherMachineLoadsThatMachineFirst) {
+  const QString plan = SavePlan("ZR5.RAT", "five.zr5");
+  auto s = Begin(plan);
+  s->FirstTick();
+  EXPECT_EQ(m_.Result, Result::Another);
+  EXPECT_EQ(m_.MachineName, "ZO4");
+  s->SecondTick();
+  EXPECT_EQ(m_.MachineName, "ZR5");
+  EXPECT_EQ(m_.Mode, Mode::Change);
+  EXPECT_EQ(Title(*s), QStringLiteral("Mr.Zorvanta[ZR5] - [DAT] - [five.zr5]"));
+}
+
+TEST_F(StartupTest, MissingCommandLineFileIsReportedThenAPlanIsAskedFor) {
+  auto s = Begin(app_ + "/DAT/none.zo4");
+  s->FirstTick();
+  ASSERT_EQ(prompts_.warnings.size(), 1u);
+  EXPECT_EQ(prompts_.warnings[0],
+            QStringLiteral("Bad Command-line Option or Bad File-name or File-type."));
+  ASSERT_EQ(prompts_.asked.size(), 1u);
+  EXPECT_EQ(prompts_.asked[0], QStringLiteral("Load Data File Select *.zo4"));
+  EXPECT_TRUE(s->Window()->isVisible());
+  EXPECT_EQ(m_.MachineName, "ZO4");
+}
+
+TEST_F(StartupTest, UnknownCommandLineFileAsksForAPlan) {
+  QFile notes(app_ + "/notes.txt");
+  ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+  notes.write("hello, world\r\n");
+  notes.close();
+  const QString plan = SavePlan("ZO4.RAT", "chosen.zo4");
+  prompts_.answer = plan;
+  auto s = Begin(app_ + "/notes.txt");
+  s->FirstTick();
+  EXPECT_TRUE(prompts_.warnings.empty());
+  EXPECT_EQ(s->DialogMessage(), "You selected unknown file type.");
+  ASSERT_EQ(prompts_.asked.size(), 1u);
+  EXPECT_EQ(Title(*s), QStringLiteral("Mr.Zorvanta[ZO4] - [DAT] - [chosen.zo4]"));
+}
+
+TEST_F(StartupTest, WithoutTheDefaultMachineAMachineFileIsAskedFor) {
+  QFile::remove(app_ + "/LIST/ZO4.RAT");
+  prompts_.answer = app_ + "/LIST/ZR5.RAT";
+  auto s = Begin({});
+  s->FirstTick();
+  ASSERT_EQ(prompts_.asked.size(), 1u);
+  EXPECT_EQ(prompts_.asked[0], QStringLiteral("Load List File Select *.RAT"));
+  EXPECT_EQ(m_.MachineName, "ZR5");
+  EXPECT_TRUE(s->Window()->isVisible());
+}
+
+TEST_F(StartupTest, JapaneseRegionNumbersTheTitleAndSpeaksJapanese) {
+  auto s = Begin({}, kCountryJapan);
+  EXPECT_EQ(m_.ProductName, "ぞるばんた君[1] - ");
+  EXPECT_EQ(m_.ChangedSuffix, " - 変更");
+  EXPECT_EQ(m_.JapanLocale, 1);
+  s->FirstTick();
+  EXPECT_EQ(m_.Msg[0], "機種ファイル選択");
+  EXPECT_EQ(Title(*s), QStringLiteral("ぞるばんた君[1] - [ZO4]"));
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "shell/registry.h"
+#include "temp_env.h"
+
+namespace zv {
+namespace {
+
+constexpr RegRoot kUser = RegRoot::CurrentUser;
+
+TEST(Registry, WritesAndReadsTextValues) {
+  test::TempEnvironment env;
+  EXPECT_EQ(RegReadText(kUser, kProgramKey, "Tyre_L"), "");
+  ASSERT_TRUE(RegWriteText(kUser, kProgramKey, "Tyre_L", "1.85"));
+  EXPECT_EQ(RegReadText(kUser, kProgramKey, "Tyre_L"), "1.85");
+  ASSERT_TRUE(RegWriteText(kUser, kProgramKey, "Tyre_L", "1.9"));
+  EXPECT_EQ(RegReadText(kUser, kProgramKey, "Tyre_L"), "1.9");
+  // The store lives where XDG_CONFIG_HOME says.
+  EXPECT_TRUE(QFile::exists(env.Path("XDG_CONFIG_HOME") + "/Tarnwick/Zorvanta.ini"));
+}
+
+TEST(Registry, NamesMatchWithoutRegardToCase) {
+  test::TempEnvironment env;
+  RegWriteText(kUser, kProgramKey, "Max_Speed", "300");
+  EXPECT_EQ(RegReadText(kUser, "software\\TARNWICK\\zorvanta", "MAX_SPEED"), "300");
+  RegWriteText(kUser, "SOFTWARE\\Tarnwick\\Zorvanta\\", "max_speed", "320");
+  EXPECT_EQ(RegReadText(kUser, kProgramKey, "Max_Speed"), "320");
+}
+
+TEST(Registry, DefaultValueAndAwkwardTextsRoundTrip) {
+  test::TempEnvironment env;
+  const std::string key = std::string(kProgramKey) + "\\Ext\\1";
+  RegWriteText(kUser, key, "", "zo4");
+  RegWriteText(kUser, key, "@", "at sign");
+  RegWriteText(kUser, key, "a=b", "x=y\\z\nnext [line]");
+  RegWriteText(kUser, key, "File1", "/home/rider/DAT/ミッション.zo4");
+  EXPECT_EQ(RegReadText(kUser, key, ""), "zo4");
+  EXPECT_EQ(RegReadText(kUser, key, "@"), "at sign");
+  EXPECT_EQ(RegReadText(kUser, key, "a=b"), "x=y\\z\nnext [line]");
+  EXPECT_EQ(RegReadText(kUser, key, "File1"), "/home/rider/DAT/ミッション.zo4");
+}
+
+TEST(Registry, DeletingAKeyRemovesEverythingBelowItOnly) {
+  test::TempEnvironment env;
+  const std::string ext = std::string(kProgramKey) + "\\Ext";
+  RegWriteText(kUser, ext + "\\1", "", "zo4");
+  RegWriteText(kUser, ext + "\\1\\Deep", "x", "1");
+  RegWriteText(kUser, ext + "\\10", "", "zr5");
+  RegWriteText(kUser, kProgramKey, "NumExtReg", "2");
+  ASSERT_TRUE(RegDeleteKey(kUser, ext + "\\1"));
+  EXPECT_EQ(RegReadText(kUser, ext + "\\1", ""), "");
+  EXPECT_EQ(RegReadText(kUser, ext + "\\1\\Deep", "x"), "");
+  EXPECT_EQ(RegReadText(kUser, ext + "\\10", ""), "zr5");
+  ASSERT_TRUE(RegDeleteKey(kUser, kProgramKey));
+  EXPECT_EQ(RegReadText(kUser, kProgramKey, "NumExtReg"), "");
+  EXPECT_EQ(RegReadText(kUser, ext + "\\10", ""), "");
+}
+
+TEST(Registry, RootsAreSeparate) {
+  test::TempEnvironment env;
+  RegWriteText(RegRoot::ClassesRoot, ".zo4", "", "Zorvanta.file");
+  EXPECT_EQ(RegReadText(RegRoot::ClassesRoot, ".zo4", ""), "Zorvanta.file");
+  EXPECT_EQ(RegReadText(kUser, ".zo4", ""), "");
+  EXPECT_FALSE(RegWriteText(RegRoot::LocalMachine, "hardware", "x", "y"));
+}
+
+TEST(Registry, DamagedStoreFileReadsAsFarAsItMakesSense) {
+  test::TempEnvironment env;
+  const QString file = env.Path("XDG_CONFIG_HOME") + "/Tarnwick/Zorvanta.ini";
+  QDir().mkpath(env.Path("XDG_CONFIG_HOME") + "/Tarnwick");
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(
+      "garbage before any key\n[Software\\Tarnwick\\Zorvanta]\nShift_Ne=12500\nno equals "
+      "sign\n\x01\x02\n[unclosed\n");
+  f.close();
+  EXPECT_EQ(RegReadText(kUser, kProgramKey, "Shift_Ne"), "12500");
+  EXPECT_TRUE(RegWriteText(kUser, kProgramKey, "Check_Ne", "9000"));
+  EXPECT_EQ(RegReadText(kUser, kProgramKey, "Shift_Ne"), "12500");
+}
+
+TEST(FileExists, OnlyNormalFiles) {
+  test::TempEnvironment env;
+  const QString file = env.Root() + "/plan.zo4";
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  EXPECT_TRUE(FileExists(file.toStdString()));
+  EXPECT_TRUE(FileExists(file.toStdString() + "/"));
+  EXPECT_FALSE(FileExists(env.Root().toStdString()));
+  EXPECT_FALSE(FileExists(""));
+  EXPECT_FALSE(FileExists(env.Root().toStdString() + "/none"));
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "shell/registry.h"
+#include "shell/settings.h"
+#include "temp_env.h"
+
+namespace zv {
+namespace {
+
+RegionalSettings Region(char sep, int country) {
+  RegionalSettings r;
+  r.decimalSep = sep;
+  r.country = country;
+  return r;
+}
+
+void Store(const char* name, const char* value) {
+  RegWriteText(RegRoot::CurrentUser, kProgramKey, name, value);
+}
+
+TEST(LoadSettings, DefaultsForMissingEmptyZeroOrNonNumbers) {
+  test::TempEnvironment env;
+  Store("Check_Ne", "0");
+  Store("Shift_Ne", "fast");
+  Store("List_File", "");
+  Model m;
+  m.AppPath = "/opt/zv";
+  LoadSettings(m, Region('.', kCountryJapan));
+  EXPECT_FLOAT_EQ(m.TyreL, 1.9f);
+  EXPECT_FLOAT_EQ(m.CheckNe, 10000.0f);
+  EXPECT_EQ(m.ShiftNe, 13000);
+  EXPECT_EQ(m.MaxSpeed, 340);
+  EXPECT_EQ(m.MaxNe, 15000);
+  EXPECT_EQ(m.ListFile, "ZO4.RAT");
+  EXPECT_EQ(m.ListPath, "/opt/zv/LIST");
+  EXPECT_EQ(m.DataPath, "/opt/zv/DAT");
+  EXPECT_EQ(m.HisNum, 6);
+  EXPECT_EQ(m.MinPlan, 1);
+  EXPECT_EQ(m.QuickQuit, YesNo::No);
+  EXPECT_EQ(m.Language, "JP");
+  EXPECT_EQ(m.PrFont, "ＭＳ ゴシック");
+  EXPECT_EQ(m.Separate34, "nv0");
+  EXPECT_EQ(m.Colors[1], 0xFF0000);  // blue as 0x00BBGGRR
+  EXPECT_EQ(m.Colors[4], 0x0000FF);  // red
+  EXPECT_EQ(m.Colors[6], 0x00FFFF);  // yellow
+}
+
+TEST(LoadSettings, StoredValuesAreUsedWithoutRangeChecks) {
+  test::TempEnvironment env;
+  Store("Max_Speed", "50");
+  Store("Tyre_L", "1,85");  // written under a decimal comma, read under a point
+  Store("Shift_Ne", "12500");
+  Store("Min Plan", "4");
+  Store("QuickQuit", "YES");
+  Store("Color_2", "12345");
+  Store("Language", "KLINGON");
+  Model m;
+  LoadSettings(m, Region('.', kCountryJapan));
+  EXPECT_EQ(m.MaxSpeed, 50);
+  EXPECT_FLOAT_EQ(m.TyreL, 1.85f);
+  EXPECT_EQ(m.ShiftNe, 12500);
+  EXPECT_EQ(m.MinPlan, 4);
+  EXPECT_EQ(m.QuickQuit, YesNo::Yes);
+  EXPECT_EQ(m.Colors[2], 12345);
+  EXPECT_EQ(m.Language, "KLINGON");
+}
+
+TEST(LoadSettings, OutsideJapanTheLanguageIsEnglishAndTheFontArial) {
+  test::TempEnvironment env;
+  Store("Language", "JP");
+  Store("Pr_Font", "MS Gothic");
+  Model m;
+  LoadSettings(m, Region(',', 49));
+  EXPECT_EQ(m.Language, "ENGLISH");
+  EXPECT_EQ(m.PrFont, "Arial");
+  EXPECT_EQ(m.DecimalSep, ',');
+}
+
+class IniImport : public ::testing::Test {
+protected:
+  void WriteIni(const QString& name, const QByteArray& text) {
+    QFile f(env.Root() + "/" + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+  }
+  std::string Read(const char* name) {
+    return RegReadText(RegRoot::CurrentUser, kProgramKey, name);
+  }
+  test::TempEnvironment env;
+};
+
+TEST_F(IniImport, AcceptedLinesAreWrittenAndTheFileDeleted) {
+  WriteIni("ZORVANTA.INI",
+           "TYRE_L=1.85\r\nCHECK_NE=9500\r\nSHIFT_NE=12500.6\r\nMAX_SPEED=350\r\nmax_ne=16000\r\n"
+           "LANGUAGE=english\r\nQUICKQUIT=yes\r\n1st=255\r\n6th=-5\r\nHISTORY=9\r\nFONT=Arial\r\n"
+           "LIST_FILE=ZR5.RAT\r\nno equals sign\r\nUNKNOWN=1\r\nCHECK_NE=9600\r\n");
+  ImportIniFile(env.Root().toStdString(), '.');
+  EXPECT_EQ(Read("Tyre_L"), "1.85");
+  EXPECT_EQ(Read("Check_Ne"), "9600");   // the last of two lines wins
+  EXPECT_EQ(Read("Shift_Ne"), "12501");  // stored as the converted whole number
+  EXPECT_EQ(Read("Max_Speed"), "");      // 350 is out of range
+  EXPECT_EQ(Read("Max_Ne"), "");         // keys are compared exactly
+  EXPECT_EQ(Read("Language"), "ENGLISH");
+  EXPECT_EQ(Read("QuickQuit"), "YES");
+  EXPECT_EQ(Read("Color_1"), "255");
+  EXPECT_EQ(Read("Color_6"), "-5");
+  EXPECT_EQ(Read("His_Num"), "9");
+  EXPECT_EQ(Read("Pr_Font"), "Arial");
+  EXPECT_EQ(Read("List_File"), "ZR5.RAT");
+  EXPECT_FALSE(QFile::exists(env.Root() + "/ZORVANTA.INI"));
+}
+
+TEST_F(IniImport, DecimalCommaRegionNormalisesTheTyreLength) {
+  WriteIni("zorvanta.ini", "TYRE_L=1.85\nSHIFT_NE=3000\n");
+  ImportIniFile(env.Root().toStdString(), ',');
+  EXPECT_EQ(Read("Tyre_L"), "1,85");
+  EXPECT_EQ(Read("Shift_Ne"), "");
+  EXPECT_FALSE(QFile::exists(env.Root() + "/zorvanta.ini"));
+}
+
+TEST(AppPath, BuildTreeOrPerUserFolder) {
+  test::TempEnvironment env;
+  const QString exe = env.Root() + "/bin";
+  QDir().mkpath(exe);
+  // No LIST beside the program: the per-user folder, seeded from the installed samples.
+  QDir().mkpath(env.Root() + "/share/zorvanta/LIST");
+  QFile sample(env.Root() + "/share/zorvanta/LIST/ZO4.RAT");
+  ASSERT_TRUE(sample.open(QIODevice::WriteOnly));
+  sample.write("LIST\r\n");
+  sample.close();
+  const std::string perUser = ResolveAppPath(exe.toStdString());
+  EXPECT_EQ(perUser, (env.Path("XDG_DATA_HOME") + "/Zorvanta").toStdString());
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(perUser) + "/LIST/ZO4.RAT"));
+  EXPECT_TRUE(QDir(QString::fromStdString(perUser) + "/DAT").exists());
+
+  QDir().mkpath(exe + "/LIST");
+  EXPECT_EQ(ResolveAppPath(exe.toStdString()), exe.toStdString());
+}
+
+}  // namespace
+}  // namespace zv
