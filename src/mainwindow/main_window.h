@@ -1,9 +1,20 @@
 #pragma once
 // The main window (Form2): shows and edits the plan of the loaded machine.
+//
+// Every edit writes the plan into the model and sets the caption of a display label
+// (primary Label6, final Label8, gear rows Label12); a label whose caption really changes
+// recalculates: the speed table (calc), the labels and colours of the table, the chart,
+// then the change state and the title. Code that sets many labels at once sets Caller
+// "MODULE1" so that only one recalculation follows.
 
 #include <QMainWindow>
 
+#include <array>
+
 #include "calc/change_tracking.h"
+#include "calc/plan_files.h"
+#include "mainwindow/form2_controls.h"
+#include "mainwindow/resize_layout.h"
 #include "model/model.h"
 
 namespace zv {
@@ -14,16 +25,72 @@ class MainWindow : public QMainWindow {
 public:
   explicit MainWindow(Model& model, QWidget* parent = nullptr);
 
+  const Form2Controls& Controls() const { return c_; }
+  ChangeView& View() { return view_; }
+  // Shows view_.title and the Restore state.
+  void ApplyView();
   // Title after a machine load: ProductName & "[" & upper-case machine name & "]".
   void ShowMachineTitle();
-  // The title and Restore state that loading, saving and editing move.
-  ChangeView& View() { return view_; }
-  // Shows view_.title as the window title.
-  void ApplyView();
+
+  // The window after a machine file was read: nothing calculated, mode "BASING".
+  void MachineLoaded();
+  // The window after a plan was read from a file or restored from the snapshot.
+  void PlanShown(const PlanLoad& load);
+  // The recalculation every edit ends in.
+  void Recalculate();
+  // Axis grid and slider ranges for MaxNe and MaxSpeed.
+  void ResetChart();
+  // The mode button (Command2) released with a mouse button; f_mode is the left button.
+  void ModeButton(Qt::MouseButton button);
+  // Restore (Command7, f_rest): the plan as last loaded or saved.
+  void RestorePlan();
+
+  // Times the window beeped (one beep per slower pair, refused input, forbidden pair).
+  int BeepCount() const { return beeps_; }
+  const ResizeLayout& Layout() const { return layout_; }
+  // Applies the resize rules for an outer size in twips.
+  void ApplyResize(int outerW, int outerH, int clientW, int clientH);
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  Model& model_;
+  enum class Shade { Grey, Yellow, Red };
+
+  void LoadSetUp();
+  void Relayout();
+  void ConnectPlanEditing();
+  void Beep();
+  void DrawChart();
+  void ApplyTexts(const SpeedTableTexts& texts);
+  void SetShade(int g, Shade shade);
+  // Sets a plan label; a real change recalculates unless Caller is "MODULE1".
+  void SetPlanLabel(QLabel* label, const std::string& text);
+  void StepPrimary(int delta);
+  void StepFinal(int delta);
+  void StepGearRow(int g, int direction);
+  void PickFinal(const QString& text);
+  void PickGearRow(int g, const QString& text);
+  void OpenGearList(int g);
+  void OpenFinalList();
+  void CheckThirdFourth(bool fromList);
+  bool ValidateEngineSpeed(QLineEdit* box, bool onEnter);
+  bool ValidateTyre(bool onEnter);
+  void ShiftSliderMoved(int value);
+  void CheckSliderMoved(int value);
+  void TakeAsReference();
+  void RemarkEdited();
+  void ShowReferenceColumn();
+  void SetPlanEditing(bool enabled);
+
+  Model& m_;
+  Form2Controls c_;
   ChangeView view_;
+  ResizeLayout layout_;
+  SpeedTableTexts lastTexts_;
+  std::array<Shade, 7> shade_{};
+  int beeps_ = 0;
 };
 
 }  // namespace zv

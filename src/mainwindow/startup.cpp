@@ -206,11 +206,11 @@ void Startup::AskMachineChange(OpenedFile file) {
 }
 
 void Startup::MachineRead(const MachineFileReport& report) {
-  if (report.ok() && window_) window_->ShowMachineTitle();
+  if (report.ok() && window_) window_->MachineLoaded();
 }
 
 void Startup::PlanRead(const PlanLoad& load) {
-  if (load.ok && window_) window_->ApplyView();
+  if (window_) window_->PlanShown(load);
 }
 
 void Startup::AddHistory(const std::string&) {

@@ -1,0 +1,291 @@
+// The main window's handlers for editing the plan: primary, final and gear-row choices,
+// typed engine speeds and tyre length, the sliders, O<C and the remark.
+#include <QEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+
+#include "calc/caption_text.h"
+#include "calc/number_picture.h"
+#include "formats/number_text.h"
+#include "mainwindow/main_window.h"
+#include "shell/messages.h"
+#include "widgets/twips.h"
+
+namespace zv {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A typed number must not hold a character that sorts after "9".
+bool HasCharacterAfterNine(const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() > u'9') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void MainWindow::ConnectPlanEditing() {
+  connect(c_.Spin4, &SpinButton::Down, this, [this] { StepPrimary(-1); });
+  connect(c_.Spin4, &SpinButton::Up, this, [this] { StepPrimary(+1); });
+  connect(c_.Spin5, &SpinButton::Down, this, [this] { StepFinal(-1); });
+  connect(c_.Spin5, &SpinButton::Up, this, [this] { StepFinal(+1); });
+  for (int g = 1; g <= kGearCount; ++g) {
+    connect(c_.Spin6[g], &SpinButton::Down, this, [this, g] { StepGearRow(g, -1); });
+    connect(c_.Spin6[g], &SpinButton::Up, this, [this, g] { StepGearRow(g, +1); });
+    connect(c_.Picture23[g], &PickList::Picked, this, [this, g](const QString& t) { PickGearRow(g, t); });
+    c_.Label12[g]->installEventFilter(this);
+  }
+  connect(c_.Picture24, &PickList::Picked, this, &MainWindow::PickFinal);
+  c_.Label8->installEventFilter(this);
+  for (QLineEdit* box : {c_.Text2, c_.Text3, c_.Text4}) box->installEventFilter(this);
+  c_.Picture9->installEventFilter(this);
+  connect(c_.HScroll1, &QScrollBar::valueChanged, this, &MainWindow::ShiftSliderMoved);
+  connect(c_.HScroll2, &QScrollBar::valueChanged, this, &MainWindow::CheckSliderMoved);
+  connect(c_.Command11, &QPushButton::clicked, this, &MainWindow::TakeAsReference);
+  connect(c_.Command7, &QPushButton::clicked, this, &MainWindow::RestorePlan);
+  connect(c_.f_rest, &QAction::triggered, this, &MainWindow::RestorePlan);
+  connect(c_.Text6, &QPlainTextEdit::textChanged, this, &MainWindow::RemarkEdited);
+  connect(c_.f_mode, &QAction::triggered, this, [this] { ModeButton(Qt::LeftButton); });
+  c_.Command2->installEventFilter(this);
+  connect(c_.Picture20, &MessagePanel::Answered9, this, [this] {
+    if (c_.Picture20->Message() == m_.Msg[kMsgDataNotCorrect]) {
+      // "Read Mission Plan": the plan stays as read from the file.
+      c_.Picture20->hide();
+      SetPlanEditing(true);
+    }
+  });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (watched == c_.Command2) {
+      ModeButton(mouse->button());
+      return false;
+    }
+    if (watched == c_.Label8 && c_.Label8->isEnabled() && mouse->button() == Qt::LeftButton) {
+      OpenFinalList();
+      return true;
+    }
+    for (int g = 1; g <= kGearCount; ++g) {
+      if (watched == c_.Label12[g] && c_.Label12[g]->isEnabled() && mouse->button() == Qt::LeftButton) {
+        OpenGearList(g);
+        return true;
+      }
+    }
+  }
+  if (type == QEvent::MouseButtonDblClick) {
+    if (watched == c_.Picture9) {
+      c_.Picture9->hide();
+      return true;
+    }
+    if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+      box->clear();  // to type a new value
+      return true;
+    }
+  }
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (box != nullptr && (box == c_.Text2 || box == c_.Text3 || box == c_.Text4)) {
+    const bool enter = type == QEvent::KeyPress &&
+                       (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+    if (enter || type == QEvent::FocusOut) {
+      if (box == c_.Text3) {
+        ValidateTyre(enter);
+      } else {
+        ValidateEngineSpeed(box, enter);
+      }
+      return enter;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::SetPlanLabel(QLabel* label, const std::string& text) {
+  const QString caption = Q(text);
+  if (label->text() == caption) return;  // no change, no recalculation
+  label->setText(caption);
+  if (m_.Caller != Caller::Module1) Recalculate();
+}
+
+void MainWindow::StepPrimary(int delta) {
+  m_.PrimaryIdx = std::clamp(m_.PrimaryIdx + delta, 1, std::max<int>(1, m_.PrimaryCount));
+  SetPlanLabel(c_.Label6, m_.PrimaryTable[m_.PrimaryIdx].Label);
+}
+
+void MainWindow::StepFinal(int delta) {
+  m_.FinalIdx = std::clamp(m_.FinalIdx + delta, 1, std::max(1, m_.FinalCount()));
+  SetPlanLabel(c_.Label8, m_.FinalTable[m_.FinalIdx].Label);
+}
+
+void MainWindow::StepGearRow(int g, int direction) {
+  const int lowest = m_.GearFirst[g];
+  for (int r = m_.GearSel[g] + direction; r >= lowest && r <= m_.OptionCount; r += direction) {
+    if (m_.GearCode[g][r] == kNoOption) continue;
+    m_.GearSel[g] = static_cast<std::int16_t>(r);
+    break;
+  }
+  if (g == 3 || g == 4) CheckThirdFourth(false);
+  SetPlanLabel(c_.Label12[g], m_.GearCode[g][m_.GearSel[g]]);
+}
+
+void MainWindow::OpenFinalList() {
+  QStringList rows;
+  for (int k = 1; k <= m_.FinalCount(); ++k) rows << Q(m_.FinalTable[k].Label);
+  c_.Picture24->Open(rows, c_.Label8->text());
+}
+
+void MainWindow::PickFinal(const QString& text) {
+  for (int k = 1; k <= m_.FinalCount(); ++k) {
+    if (Q(m_.FinalTable[k].Label) == text) {
+      m_.FinalIdx = k;
+      break;
+    }
+  }
+  SetPlanLabel(c_.Label8, m_.FinalTable[m_.FinalIdx].Label);
+}
+
+void MainWindow::OpenGearList(int g) {
+  QStringList rows;
+  for (int r = m_.GearFirst[g]; r <= m_.OptionCount; ++r) {
+    if (m_.GearCode[g][r] != kNoOption) rows << Q(m_.GearCode[g][r]);
+  }
+  if (rows.isEmpty()) return;
+  PickList* list = c_.Picture23[g];
+  const int rowHeight = std::max(16, list->List()->fontMetrics().height() + 4);
+  list->resize(std::max(list->width(), Px(1200)), rowHeight * static_cast<int>(rows.size()) + 6);
+  // Keep the list inside the window.
+  const int top = std::min(list->y(), c_.client->height() - list->height());
+  list->move(list->x(), std::max(0, top));
+  list->Open(rows, c_.Label12[g]->text());
+  list->repaint();
+}
+
+void MainWindow::PickGearRow(int g, const QString& text) {
+  for (int r = 1; r <= m_.OptionCount; ++r) {
+    if (Q(m_.GearCode[g][r]) == text) {
+      m_.GearSel[g] = static_cast<std::int16_t>(r);
+      break;
+    }
+  }
+  if (g == 3 || g == 4) CheckThirdFourth(true);
+  SetPlanLabel(c_.Label12[g], m_.GearCode[g][m_.GearSel[g]]);
+}
+
+void MainWindow::CheckThirdFourth(bool fromList) {
+  const bool forbidden = m_.M34[m_.GearSel[3]][m_.GearSel[4]] == kListEnd;
+  SetShade(3, forbidden ? Shade::Red : Shade::Grey);
+  SetShade(4, forbidden ? Shade::Red : Shade::Grey);
+  for (QAction* a : {c_.menu_save, c_.menu_comb, c_.menu_print}) a->setEnabled(!forbidden);
+  c_.Command5->setEnabled(!forbidden);
+  c_.menu_edit->setEnabled(!forbidden);
+  c_.menu_edit->menuAction()->setEnabled(!forbidden);
+  QLabel* printer = c_.Picture28;
+  if (forbidden) {
+    printer->setCursor(Qt::ForbiddenCursor);
+    if (fromList) {
+      c_.Picture9->hide();
+      Beep();
+    }
+  } else {
+    printer->unsetCursor();
+  }
+}
+
+bool MainWindow::ValidateEngineSpeed(QLineEdit* box, bool onEnter) {
+  const QString text = box->text().trimmed();
+  QScrollBar* slider = box == c_.Text4 ? c_.HScroll1 : c_.HScroll2;
+  if (text.isEmpty() && !onEnter) {
+    // Leaving an emptied box shows the stored value again.
+    box->setText(QString::number(box == c_.Text4 ? m_.ShiftNe : slider->value()));
+    return false;
+  }
+  const auto value = HasCharacterAfterNine(text) ? std::nullopt : ParseInt32(text.toStdString(), m_.DecimalSep);
+  if (!value || *value > 24000 || *value < 5000) {
+    Beep();
+    box->clear();
+    return false;
+  }
+  if (box == c_.Text2) {
+    m_.CheckNe = static_cast<float>(*value);
+  } else {
+    m_.ShiftNe = *value;
+  }
+  // A value above the slider's range (MaxNe) stops at its end.
+  if (slider->value() == *value) {
+    return true;
+  }
+  slider->setValue(*value);
+  if (slider->value() != *value) box->setText(QString::number(slider->value()));
+  return true;
+}
+
+bool MainWindow::ValidateTyre(bool onEnter) {
+  const QString text = c_.Text3->text().trimmed();
+  if (text.isEmpty() && !onEnter) {
+    c_.Text3->setText(Q(SingleText(m_.TyreL, m_.DecimalSep)));
+    return false;
+  }
+  const auto value = HasCharacterAfterNine(text)
+                         ? std::nullopt
+                         : ParseDecimal(NormalizeDecimal(text.toStdString(), m_.DecimalSep), m_.DecimalSep);
+  const float tyre = value ? static_cast<float>(*value) : 0.0f;
+  if (!value || tyre > 3.0f || tyre < 1.0f) {
+    Beep();
+    c_.Text3->clear();
+    return false;
+  }
+  m_.TyreL = tyre;
+  m_.Caller = Caller::None;
+  c_.Text3->setText(Q(SingleText(m_.TyreL, m_.DecimalSep)));
+  Recalculate();
+  return true;
+}
+
+void MainWindow::ShiftSliderMoved(int value) {
+  if (m_.Caller == Caller::Init || m_.Caller == Caller::Original) return;
+  m_.ShiftNe = value;
+  c_.Text4->setText(QString::number(value));
+  if (m_.Caller == Caller::Quick || m_.Mode == Mode::Basing) return;
+  m_.Caller = Caller::HScroll;
+  Recalculate();
+  m_.Caller = Caller::None;
+}
+
+void MainWindow::CheckSliderMoved(int value) {
+  m_.CheckNe = static_cast<float>(value);
+  c_.Text2->setText(QString::number(value));
+  if (m_.Caller == Caller::Init) return;
+  m_.Caller = Caller::HScroll;
+  Recalculate();
+  m_.Caller = Caller::None;
+}
+
+void MainWindow::TakeAsReference() {
+  c_.Picture15->show();
+  for (int g = 1; g <= kGearCount; ++g) m_.RefSpeed[g] = m_.Speed[g];
+  for (int g = 2; g <= kGearCount; ++g) m_.RefSpeedStep[g - 1] = m_.RefSpeed[g] - m_.RefSpeed[g - 1];
+  ShowReferenceColumn();
+  if (m_.Changed == Changed::Yes) m_.ExtraChange = YesNo::Yes;
+  m_.RefShiftNe = m_.ShiftNe;
+  m_.Caller = Caller::OLessC;
+  Recalculate();
+  m_.Caller = Caller::None;
+}
+
+void MainWindow::RemarkEdited() {
+  // The remark is kept with CR LF line ends, as the data file holds it.
+  m_.Remark = c_.Text6->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
+  if (m_.Caller == Caller::Module1 || m_.ExtraChange == YesNo::Yes) return;
+  m_.ExtraChange = YesNo::Yes;
+  m_.Changed = Changed::Yes;
+  view_.restoreEnabled = true;
+  view_.title = WithSuffix(view_.title, m_.ChangedSuffix);
+  ApplyView();
+}
+
+}  // namespace zv

@@ -1,0 +1,232 @@
+#include "mainwindow/speed_chart.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "widgets/twips.h"
+
+namespace zv {
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kGrey(192, 192, 192);
+
+QLabel* LegendLabel(const char* name, const char* text, const QColor& color, int x, QWidget* parent) {
+  auto* label = new QLabel(QString::fromLatin1(text), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setStyleSheet(QStringLiteral("color: %1; font: bold 8pt \"Arial\"; background: transparent;")
+                           .arg(color.name()));
+  label->setGeometry(x, 0, 60, 20);
+  return label;
+}
+
+}  // namespace
+
+QColor GearColor(std::int32_t bgr) {
+  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+// --- ChartArea ---
+
+ChartArea::ChartArea(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Picture21"));
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  setPalette(pal);
+}
+
+void ChartArea::SetScale(double maxNe, double maxSpeed) {
+  if (maxNe > 0) maxNe_ = maxNe;
+  if (maxSpeed > 0) maxSpeed_ = maxSpeed;
+  update();
+}
+
+void ChartArea::Clear() {
+  lines_.clear();
+  update();
+}
+
+void ChartArea::AddLine(QPointF from, QPointF to, const QColor& color, Qt::PenStyle style) {
+  lines_.push_back({from, to, color, style});
+  update();
+}
+
+QPointF ChartArea::ToWidget(QPointF chart) const {
+  return {chart.x() / maxNe_ * width(), height() - chart.y() / maxSpeed_ * height()};
+}
+
+void ChartArea::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setClipRect(rect());
+  for (const ChartLine& line : lines_) {
+    QPen pen(line.color);
+    pen.setCosmetic(true);
+    pen.setWidthF(1.0);
+    pen.setStyle(line.style);
+    p.setPen(pen);
+    p.drawLine(ToWidget(line.from), ToWidget(line.to));
+  }
+}
+
+void ChartArea::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) emit RightClicked();
+  QWidget::mouseReleaseEvent(event);
+}
+
+void ChartArea::mouseDoubleClickEvent(QMouseEvent* event) {
+  emit DoubleClicked();
+  QWidget::mouseDoubleClickEvent(event);
+}
+
+// --- ChartLegend ---
+
+ChartLegend::ChartLegend(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Picture31"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  reference_ = LegendLabel("Label41", "ORG", kWhite, 0, this);
+  current_ = LegendLabel("Label43", "CHG", kWhite, 0, this);
+  request_ = new QLabel(QStringLiteral("Request Mode"), parent);
+  request_->setObjectName(QStringLiteral("Label38"));
+  request_->setStyleSheet(QStringLiteral("color: cyan; font: bold 11pt \"Arial\"; background: transparent;"));
+  request_->hide();
+  reference_->move(0, 0);
+  current_->move(0, 20);
+}
+
+void ChartLegend::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QPen dotted(kWhite);
+  dotted.setStyle(Qt::DotLine);
+  p.setPen(dotted);
+  p.drawLine(40, 10, width() - 4, 10);  // Line14
+  p.setPen(QPen(kWhite));
+  p.drawLine(40, 30, width() - 4, 30);  // Line15
+}
+
+// --- ChartFrame ---
+
+ChartFrame::ChartFrame(QWidget* parent)
+    : QWidget(parent), area_(new ChartArea(this)), legend_(new ChartLegend(area_)) {
+  setObjectName(QStringLiteral("Picture19"));
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(0, 0, 128));
+  setPalette(pal);
+}
+
+void ChartFrame::SetGrid(int maxNe, int maxSpeed) {
+  u_ = static_cast<float>(3960000.0 / (maxNe > 0 ? maxNe : 15000));
+  v_ = static_cast<float>(110400.0 / (maxSpeed > 0 ? maxSpeed : 340));
+  area_->SetScale(maxNe, maxSpeed);
+  update();
+}
+
+QPointF ChartFrame::FrameToWidget(QPointF pt) const {
+  return {pt.x() * width() / kScaleWidth, pt.y() * height() / kScaleHeight};
+}
+
+QRectF ChartFrame::FrameToWidget(QRectF r) const {
+  return {FrameToWidget(r.topLeft()), FrameToWidget(r.bottomRight())};
+}
+
+void ChartFrame::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  area_->setGeometry(FrameToWidget(QRectF(490, 0, 3975, 5525)).toRect());
+  legend_->setGeometry(QRectF(QPointF(75, 375) * area_->width() / 3975.0,
+                              QSizeF(1740, 615) * area_->width() / 3975.0).toRect());
+  legend_->CurrentLabel()->move(0, legend_->height() / 2);
+  legend_->RequestTitle()->move(legend_->geometry().right() + 8, legend_->y() + legend_->height() / 4);
+  legend_->RequestTitle()->adjustSize();
+}
+
+void ChartFrame::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPen white(QColor(255, 255, 255));
+  white.setCosmetic(true);
+  p.setPen(white);
+  const auto line = [&](double x1, double y1, double x2, double y2) {
+    p.drawLine(FrameToWidget(QPointF(x1, y1)), FrameToWidget(QPointF(x2, y2)));
+  };
+  for (int i = 0; i <= 24; ++i) line(TickX(i), 5520, TickX(i), 5640);  // Line4
+  line(480, 0, 480, 5520);                                             // Line1
+  for (int i = 0; i <= 18; ++i) {                                       // Line3
+    const double y = 5520 - i * static_cast<double>(v_);
+    line(360, y, 480, y);
+  }
+  line(480, 5520, 4460, 5520);  // Line2
+
+  // Axis labels at the size the frame's width gives them.
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSizeF(std::max(5.0, std::round(Tw(width()) / 550.0)));
+  p.setFont(font);
+  const auto text = [&](double x, double y, const QString& s) {
+    const QPointF at = FrameToWidget(QPointF(x, y));
+    p.drawText(QRectF(at, QSizeF(200, 40)), Qt::AlignLeft | Qt::AlignTop, s);
+  };
+  const double u = u_;
+  const double v = v_;
+  text(150, 5430 - 15 * v, QStringLiteral("300"));  // Label18
+  text(150, 5430 - 10 * v, QStringLiteral("200"));  // Label19
+  text(150, 5430 - 5 * v, QStringLiteral("100"));   // Label20
+  text(360, 5640, QStringLiteral("0"));             // Label21
+  text(5 * u + 450, 5640, QStringLiteral("5"));     // Label22(0..4)
+  text(10 * u + 400, 5640, QStringLiteral("10"));
+  text(15 * u + 400, 5640, QStringLiteral("15"));
+  text(20 * u + 400, 5640, QStringLiteral("20"));
+  text(3480, 5805, QStringLiteral("(x1000rpm)"));
+}
+
+// --- drawing ---
+
+void DrawGearLine(ChartArea& area, const Model& m, float speed, const QColor& color,
+                  Qt::PenStyle style) {
+  if (speed == 0.0f || m.ShiftNe == 0) return;
+  area.AddLine({0, 0}, {double(m.MaxNe), double(m.MaxNe) * speed / m.ShiftNe}, color, style);
+}
+
+void DrawRefGearLine(ChartArea& area, const Model& m, float speed, const QColor& color,
+                     Qt::PenStyle style) {
+  const int refShiftNe = m.RefShiftNe != 0 ? m.RefShiftNe : m.ShiftNe;
+  if (speed == 0.0f || refShiftNe == 0) return;
+  area.AddLine({0, 0}, {double(m.MaxNe), double(m.MaxNe) * speed / refShiftNe}, color, style);
+}
+
+void DrawSpeedChart(ChartArea& area, const Model& m) {
+  if (m.Caller == Caller::Init) return;
+  area.Clear();
+  for (int g = 1; g <= kGearCount; ++g) DrawGearLine(area, m, m.Speed[g], GearColor(m.Colors[g]));
+  const bool withReference = m.Caller != Caller::Quick && m.Mode != Mode::Basing;
+  if (withReference) {
+    for (int g = 1; g <= kGearCount; ++g) {
+      DrawRefGearLine(area, m, m.RefSpeed[g], GearColor(m.Colors[g]), Qt::DotLine);
+    }
+  }
+  const double shiftNe = m.ShiftNe;
+  area.AddLine({shiftNe, 0}, {shiftNe, double(m.MaxSpeed)}, kWhite, Qt::DashDotLine);
+  if (withReference) {
+    area.AddLine({double(m.CheckNe), 0}, {double(m.CheckNe), double(m.MaxSpeed)}, kGrey,
+                 Qt::DashDotDotLine);
+  }
+  // The shift saw-tooth, skipped when a speed is zero (no gear data).
+  for (int g = 1; g <= kGearCount; ++g) {
+    if (m.Speed[g] == 0.0f) return;
+  }
+  if (shiftNe == 0) return;
+  QPointF at(0, 0);
+  const auto to = [&](double x, double y) {
+    area.AddLine(at, {x, y}, kWhite, Qt::SolidLine);
+    at = {x, y};
+  };
+  to(shiftNe, m.Speed[1]);
+  for (int k = 2; k <= kGearCount; ++k) {
+    to(shiftNe * m.Speed[k - 1] / m.Speed[k], m.Speed[k - 1]);
+    to(shiftNe, m.Speed[k]);
+  }
+  to(double(m.MaxNe), double(m.MaxNe) * m.Speed[6] / shiftNe);
+}
+
+}  // namespace zv

@@ -1,0 +1,117 @@
+#pragma once
+// The speed chart: road speed over engine speed. The frame (Picture19) draws the axes, ticks
+// and labels in a fixed inner coordinate system of 4605 x 6855 that grows with the frame;
+// the chart area (Picture21) inside it keeps the lines drawn into it, in chart coordinates
+// (x 0..MaxNe rpm, y 0..MaxSpeed km/h from the bottom), until it is cleared.
+
+#include <QColor>
+#include <QLabel>
+#include <QPointF>
+#include <QWidget>
+
+#include <vector>
+
+#include "model/model.h"
+
+namespace zv {
+
+struct ChartLine {
+  QPointF from;
+  QPointF to;
+  QColor color;
+  Qt::PenStyle style = Qt::SolidLine;
+};
+
+class ChartArea : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit ChartArea(QWidget* parent);
+
+  void SetScale(double maxNe, double maxSpeed);
+  void Clear();
+  bool HasPicture() const { return !lines_.empty(); }
+  void AddLine(QPointF from, QPointF to, const QColor& color, Qt::PenStyle style);
+  const std::vector<ChartLine>& Lines() const { return lines_; }
+
+signals:
+  void RightClicked();
+  void DoubleClicked();
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+  QPointF ToWidget(QPointF chart) const;
+
+  double maxNe_ = 15000;
+  double maxSpeed_ = 340;
+  std::vector<ChartLine> lines_;
+};
+
+// The legend (Picture31) inside the chart area: reference dotted, current solid, and the
+// request-mode title.
+class ChartLegend : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit ChartLegend(QWidget* parent);
+  QLabel* CurrentLabel() const { return current_; }     // Label43: "CHG" or "REQ"
+  QLabel* RequestTitle() const { return request_; }     // Label38: "Request Mode"
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  QLabel* reference_;
+  QLabel* current_;
+  QLabel* request_;
+};
+
+class ChartFrame : public QWidget {
+  Q_OBJECT
+
+public:
+  static constexpr double kScaleWidth = 4605.0;
+  static constexpr double kScaleHeight = 6855.0;
+
+  explicit ChartFrame(QWidget* parent);
+
+  ChartArea* Area() const { return area_; }
+  ChartLegend* Legend() const { return legend_; }
+  // The axis grid for the chart's ranges: u = 3 960 000 / MaxNe, v = 110 400 / MaxSpeed.
+  void SetGrid(int maxNe, int maxSpeed);
+  float U() const { return u_; }
+  float V() const { return v_; }
+  // x of the tick for i x 1000 rpm, in frame units.
+  double TickX(int i) const { return (480.0 + i * static_cast<double>(u_)) * 1.008; }
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+private:
+  QRectF FrameToWidget(QRectF r) const;
+  QPointF FrameToWidget(QPointF p) const;
+
+  ChartArea* area_;
+  ChartLegend* legend_;
+  float u_ = 264.0f;
+  float v_ = 324.7f;
+};
+
+// Colour of a gear from its stored value 0x00BBGGRR.
+QColor GearColor(std::int32_t bgr);
+
+// The chart of the current plan into the area: gear lines, reference lines (dotted), the
+// shift line (dash-dot), the check line (dash-dot-dot) and the shift saw-tooth. Lines of
+// a zero speed are skipped.
+void DrawSpeedChart(ChartArea& area, const Model& m);
+void DrawGearLine(ChartArea& area, const Model& m, float speed, const QColor& color,
+                  Qt::PenStyle style = Qt::SolidLine);
+void DrawRefGearLine(ChartArea& area, const Model& m, float speed, const QColor& color,
+                     Qt::PenStyle style = Qt::DotLine);
+
+}  // namespace zv
