@@ -40,7 +40,7 @@ struct Form2Controls {
   QLabel* Label8 = nullptr;         // final pair
   SpinButton* Spin4 = nullptr;
   SpinButton* Spin5 = nullptr;
-  QLabel* Picture28 = nullptr;      // printer picture
+  QLabel* Picture28 = nullptr;  // printer picture
 
   QWidget* Picture2 = nullptr;  // gear names
   Row7<QLabel> Label1{};
@@ -60,17 +60,17 @@ struct Form2Controls {
   QWidget* Picture25 = nullptr;
   QWidget* Picture26 = nullptr;
   QWidget* Picture32 = nullptr;
-  Row7<QLabel> Label9{};     // speed
-  Row7<QLabel> Label11{};    // engine speed after the upshift
-  Row7<QLabel> LabelDif{};   // Label_Dif: speed minus reference
-  Row7<QLabel> Label10{};    // engine-speed difference
-  Row7<QLabel> Label12{};    // option label
+  Row7<QLabel> Label9{};    // speed
+  Row7<QLabel> Label11{};   // engine speed after the upshift
+  Row7<QLabel> LabelDif{};  // Label_Dif: speed minus reference
+  Row7<QLabel> Label10{};   // engine-speed difference
+  Row7<QLabel> Label12{};   // option label
   Row7<SpinButton> Spin6{};
-  Gap6<QLabel> Label39{};    // reference step
-  Gap6<QLabel> Label40{};    // speed step
-  QLineEdit* Text2 = nullptr;  // Check Ne
-  QLineEdit* Text3 = nullptr;  // tyre
-  QLineEdit* Text4 = nullptr;  // Shift Ne
+  Gap6<QLabel> Label39{};           // reference step
+  Gap6<QLabel> Label40{};           // speed step
+  QLineEdit* Text2 = nullptr;       // Check Ne
+  QLineEdit* Text3 = nullptr;       // tyre
+  QLineEdit* Text4 = nullptr;       // Shift Ne
   QPushButton* Command7 = nullptr;  // Restore
 
   // Request panel
@@ -91,7 +91,7 @@ struct Form2Controls {
   Row7<SpinButton> SpinButton2{};
 
   MessagePanel* Picture20 = nullptr;
-  Row7<PickList> Picture23{};  // gear-row lists (Grid2)
+  Row7<PickList> Picture23{};     // gear-row lists (Grid2)
   PickList* Picture24 = nullptr;  // final list (Grid1)
 
   // Gear-pair table

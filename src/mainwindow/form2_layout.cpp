@@ -14,8 +14,8 @@ namespace {
 
 const char* const kGearNames[7] = {"GEAR", "1ST", "2ND", "3RD", "4TH", "5TH", "6TH"};
 // Design colours of gears 1..6 before the stored colours are applied.
-const char* const kDesignColors[7] = {"rgb(192,192,192)", "rgb(0,0,255)",   "rgb(0,255,0)",
-                                      "rgb(0,255,255)",   "rgb(255,0,0)",   "rgb(255,0,255)",
+const char* const kDesignColors[7] = {"rgb(192,192,192)", "rgb(0,0,255)", "rgb(0,255,0)",
+                                      "rgb(0,255,255)",   "rgb(255,0,0)", "rgb(255,0,255)",
                                       "rgb(255,255,0)"};
 
 const QString kNavy = QStringLiteral("background: rgb(0,0,128);");
@@ -48,8 +48,8 @@ QLabel* Place(QLabel* l, const QString& name, QRect r, const QString& style, Qt:
   return l;
 }
 
-QLabel* Label(QWidget* parent, const QString& name, const QString& text, QRect r, const QString& style,
-              Qt::Alignment align = Qt::AlignCenter) {
+QLabel* Label(QWidget* parent, const QString& name, const QString& text, QRect r,
+              const QString& style, Qt::Alignment align = Qt::AlignCenter) {
   return Place(new QLabel(text, parent), name, r, style, align);
 }
 
@@ -58,7 +58,8 @@ QLabel* FittedLabel(QWidget* parent, const QString& name, QRect r, const QString
   return Place(new ShrinkLabel(parent), name, r, style, Qt::AlignCenter);
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* text, int l, int t, int w, int h) {
+QPushButton* Button(QWidget* parent, const char* name, const char* text, int l, int t, int w,
+                    int h) {
   auto* b = new QPushButton(QString::fromLatin1(text), parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setGeometry(TwipRect(l, t, w, h));
@@ -84,7 +85,8 @@ QLineEdit* Box(QWidget* parent, const char* name, int l, int t, int w, int h) {
 
 // A column of per-gear value labels with its heading.
 void ValueColumn(QWidget* column, const char* name, const char* heading, Row7<QLabel>& labels,
-                 int width, const QString& style, Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter) {
+                 int width, const QString& style,
+                 Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter) {
   labels[0] = Label(column, ArrayName(name, 0), QString::fromLatin1(heading),
                     TwipRect(0, 0, width, 270), kHeading);
   for (int g = 1; g <= 6; ++g) {
@@ -125,10 +127,10 @@ void BuildTopBar(QWidget* client, Form2Controls& c) {
                       QStringLiteral("background: transparent;"));
   c.Picture28->setPixmap(PrinterPicture());
   c.Picture28->setToolTip(QStringLiteral("Print"));
-  Label(bar, QStringLiteral("Label5"), QStringLiteral("Primary"), TwipRect(2820, 75, 840, 375), kHeading,
-        Qt::AlignLeft | Qt::AlignVCenter);
-  Label(bar, QStringLiteral("Label7"), QStringLiteral("Final"), TwipRect(2820, 495, 840, 375), kHeading,
-        Qt::AlignLeft | Qt::AlignVCenter);
+  Label(bar, QStringLiteral("Label5"), QStringLiteral("Primary"), TwipRect(2820, 75, 840, 375),
+        kHeading, Qt::AlignLeft | Qt::AlignVCenter);
+  Label(bar, QStringLiteral("Label7"), QStringLiteral("Final"), TwipRect(2820, 495, 840, 375),
+        kHeading, Qt::AlignLeft | Qt::AlignVCenter);
   c.Label6 = FittedLabel(bar, QStringLiteral("Label6"), TwipRect(3675, 75, 915, 375), kSilverBox);
   c.Label8 = FittedLabel(bar, QStringLiteral("Label8"), TwipRect(3675, 525, 915, 375), kSilverBox);
   c.Spin4 = Spin(bar, QStringLiteral("Spin4"), TwipRect(4575, 75, 255, 375));
@@ -138,16 +140,18 @@ void BuildTopBar(QWidget* client, Form2Controls& c) {
 void BuildGearColumns(QWidget* client, Form2Controls& c) {
   c.Picture2 = Panel(client, "Picture2", 300, 960, 555, 3195);
   for (int g = 0; g <= 6; ++g) {
-    c.Label1[g] = Label(c.Picture2, ArrayName("Label1", g), QString::fromLatin1(kGearNames[g]),
-                        TwipRect(g == 0 ? 0 : 60, g == 0 ? 0 : RowTop(g), g == 0 ? 555 : 480, g == 0 ? 270 : 375),
-                        QStringLiteral("color: %1; font: bold %2pt \"Arial\";")
-                            .arg(QLatin1String(kDesignColors[g]))
-                            .arg(g == 0 ? 7 : 9),
-                        g == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    c.Label1[g] = Label(
+        c.Picture2, ArrayName("Label1", g), QString::fromLatin1(kGearNames[g]),
+        TwipRect(g == 0 ? 0 : 60, g == 0 ? 0 : RowTop(g), g == 0 ? 555 : 480, g == 0 ? 270 : 375),
+        QStringLiteral("color: %1; font: bold %2pt \"Arial\";")
+            .arg(QLatin1String(kDesignColors[g]))
+            .arg(g == 0 ? 7 : 9),
+        g == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
   }
 
   c.Picture1 = Panel(client, "Picture1", 0, 960, 975, 3555);
-  Label(c.Picture1, QStringLiteral("Label4"), QStringLiteral("Pri"), TwipRect(600, 0, 375, 270), kHeading);
+  Label(c.Picture1, QStringLiteral("Label4"), QStringLiteral("Pri"), TwipRect(600, 0, 375, 270),
+        kHeading);
   for (int g = 1; g <= 6; ++g) {
     c.Option1[g] = new QRadioButton(c.Picture1);
     c.Option1[g]->setObjectName(ArrayName("Option1", g));
@@ -163,7 +167,8 @@ void BuildGearColumns(QWidget* client, Form2Controls& c) {
   c.Picture3 = Panel(client, "Picture3", 840, 960, 480, 3615);
   ValueColumn(c.Picture3, "Label2", "ORG", c.Label2, 480, kValue);
   for (int g = 1; g <= 6; ++g) {
-    c.Label2[g]->setStyleSheet(QStringLiteral("color: %1; font: bold 9pt \"Arial\";").arg(QLatin1String(kDesignColors[g])));
+    c.Label2[g]->setStyleSheet(QStringLiteral("color: %1; font: bold 9pt \"Arial\";")
+                                   .arg(QLatin1String(kDesignColors[g])));
   }
   c.Command11 = Button(c.Picture3, "Command11", "O<C", 0, 3225, 495, 315);
   c.Picture3->hide();
@@ -174,14 +179,18 @@ void BuildPlanPanel(QWidget* client, Form2Controls& c) {
   QWidget* plan = c.Picture12;
   c.Picture14 = Panel(plan, "Picture14", 450, 0, 490, 3150);
   ValueColumn(c.Picture14, "Label9", "CHG", c.Label9, 490, kValue);
-  c.Picture25 = Panel(plan, "Picture25", -60, 0, 375, 3150, QStringLiteral("background: transparent;"));
-  c.Picture26 = Panel(plan, "Picture26", 940, 0, 375, 3150, QStringLiteral("background: transparent;"));
+  c.Picture25 =
+      Panel(plan, "Picture25", -60, 0, 375, 3150, QStringLiteral("background: transparent;"));
+  c.Picture26 =
+      Panel(plan, "Picture26", 940, 0, 375, 3150, QStringLiteral("background: transparent;"));
   const QString small = QStringLiteral("color: white; font: 7pt \"Arial\";");
   for (int k = 1; k <= 5; ++k) {
-    c.Label39[k] = Label(c.Picture25, ArrayName("Label39", k), QString(), TwipRect(45, GapTop(k) + 90, 315, 195),
-                         small, Qt::AlignRight | Qt::AlignVCenter);
-    c.Label40[k] = Label(c.Picture26, ArrayName("Label40", k), QString(), TwipRect(0, GapTop(k) + 90, 315, 195),
-                         small, Qt::AlignRight | Qt::AlignVCenter);
+    c.Label39[k] =
+        Label(c.Picture25, ArrayName("Label39", k), QString(),
+              TwipRect(45, GapTop(k) + 90, 315, 195), small, Qt::AlignRight | Qt::AlignVCenter);
+    c.Label40[k] =
+        Label(c.Picture26, ArrayName("Label40", k), QString(),
+              TwipRect(0, GapTop(k) + 90, 315, 195), small, Qt::AlignRight | Qt::AlignVCenter);
   }
   c.Picture16 = Panel(plan, "Picture16", 1310, 0, 655, 3150);
   ValueColumn(c.Picture16, "Label11", "Shift", c.Label11, 600, kValue);
@@ -190,29 +199,36 @@ void BuildPlanPanel(QWidget* client, Form2Controls& c) {
   FittedLabel(picture34, QStringLiteral("Label45"), TwipRect(0, 0, 460, 270), kHeading)
       ->setText(QStringLiteral("Difference"));
   for (int g = 1; g <= 6; ++g) {
-    c.LabelDif[g] = Label(c.Picture32, ArrayName("Label_Dif", g), QString(), TwipRect(0, RowTop(g), 440, 375),
-                          QStringLiteral("color: rgb(192,192,192); font: bold 8pt \"Arial\";"),
-                          Qt::AlignRight | Qt::AlignVCenter);
+    c.LabelDif[g] =
+        Label(c.Picture32, ArrayName("Label_Dif", g), QString(), TwipRect(0, RowTop(g), 440, 375),
+              QStringLiteral("color: rgb(192,192,192); font: bold 8pt \"Arial\";"),
+              Qt::AlignRight | Qt::AlignVCenter);
   }
   c.LabelDif[0] = nullptr;
   c.Picture15 = Panel(plan, "Picture15", 2425, 0, 630, 3150);
-  ValueColumn(c.Picture15, "Label10", "+/- ", c.Label10, 580, QStringLiteral("color: yellow; font: bold 9pt \"Arial\";"));
+  ValueColumn(c.Picture15, "Label10", "+/- ", c.Label10, 580,
+              QStringLiteral("color: yellow; font: bold 9pt \"Arial\";"));
   c.Picture17 = Panel(plan, "Picture17", 3055, 0, 495, 3150);
-  c.Label12[0] = Label(c.Picture17, ArrayName("Label12", 0), QStringLiteral("PLAN"), TwipRect(0, 0, 495, 270), kHeading);
+  c.Label12[0] = Label(c.Picture17, ArrayName("Label12", 0), QStringLiteral("PLAN"),
+                       TwipRect(0, 0, 495, 270), kHeading);
   for (int g = 1; g <= 6; ++g) {
-    c.Label12[g] = FittedLabel(c.Picture17, ArrayName("Label12", g), TwipRect(0, RowTop(g), 495, 375), kSilverBox);
+    c.Label12[g] = FittedLabel(c.Picture17, ArrayName("Label12", g),
+                               TwipRect(0, RowTop(g), 495, 375), kSilverBox);
     c.Label12[g]->setCursor(Qt::PointingHandCursor);
   }
   c.Picture18 = Panel(plan, "Picture18", 3545, 0, 250, 3150);
-  for (int g = 1; g <= 6; ++g) c.Spin6[g] = Spin(c.Picture18, ArrayName("Spin6", g), TwipRect(0, RowTop(g), 240, 375));
+  for (int g = 1; g <= 6; ++g)
+    c.Spin6[g] = Spin(c.Picture18, ArrayName("Spin6", g), TwipRect(0, RowTop(g), 240, 375));
 
   c.Command7 = Button(plan, "Command7", "Restore", 300, 3225, 915, 315);
   c.Command7->setEnabled(false);
   c.Text4 = Box(plan, "Text4", 1310, 3225, 600, 330);
   c.Text2 = Box(plan, "Text2", 2425, 3225, 600, 330);
   c.Text3 = Box(plan, "Text3", 3045, 3225, 600, 330);
-  Label(plan, QStringLiteral("Label42"), QStringLiteral("Check"), TwipRect(2425, 3555, 600, 225), kHeading);
-  Label(plan, QStringLiteral("Label24"), QStringLiteral("Tyre L"), TwipRect(3045, 3555, 600, 225), kHeading);
+  Label(plan, QStringLiteral("Label42"), QStringLiteral("Check"), TwipRect(2425, 3555, 600, 225),
+        kHeading);
+  Label(plan, QStringLiteral("Label24"), QStringLiteral("Tyre L"), TwipRect(3045, 3555, 600, 225),
+        kHeading);
   c.Picture12->hide();
 }
 
@@ -220,22 +236,27 @@ void BuildRequestPanels(QWidget* client, Form2Controls& c) {
   c.Picture4 = Panel(client, "Picture4", 1320, 960, 3720, 3795);
   QWidget* req = c.Picture4;
   auto* picture5 = Panel(req, "Picture5", 0, 0, 600, 3150);
-  Label(picture5, QStringLiteral("Label16"), QStringLiteral("REQ"), TwipRect(0, 0, 600, 270), kHeading);
+  Label(picture5, QStringLiteral("Label16"), QStringLiteral("REQ"), TwipRect(0, 0, 600, 270),
+        kHeading);
   for (int g = 1; g <= 6; ++g) {
     c.Text1[g] = new QLineEdit(picture5);
     c.Text1[g]->setObjectName(ArrayName("Text1", g));
     c.Text1[g]->setGeometry(TwipRect(60, RowTop(g), 495, 360));
     c.Text1[g]->setMaxLength(3);
     c.Text1[g]->setAlignment(Qt::AlignRight);
-    c.Text1[g]->setStyleSheet(QStringLiteral("background: rgb(0,0,64); color: white; font: 9pt \"Arial\";"));
+    c.Text1[g]->setStyleSheet(
+        QStringLiteral("background: rgb(0,0,64); color: white; font: 9pt \"Arial\";"));
   }
-  auto* picture27 = Panel(req, "Picture27", 660, 0, 375, 3150, QStringLiteral("background: transparent;"));
+  auto* picture27 =
+      Panel(req, "Picture27", 660, 0, 375, 3150, QStringLiteral("background: transparent;"));
   for (int k = 1; k <= 5; ++k) {
-    c.Label25[k] = Label(picture27, ArrayName("Label25", k), QString(), TwipRect(0, GapTop(k) + 90, 375, 195),
-                         QStringLiteral("color: white; font: 7pt \"Arial\";"));
+    c.Label25[k] =
+        Label(picture27, ArrayName("Label25", k), QString(), TwipRect(0, GapTop(k) + 90, 375, 195),
+              QStringLiteral("color: white; font: 7pt \"Arial\";"));
   }
   auto* picture6 = Panel(req, "Picture6", 1080, 0, 1080, 3795);
-  Label(picture6, QStringLiteral("Label3"), QStringLiteral("MODE"), TwipRect(0, 0, 1080, 270), kHeading);
+  Label(picture6, QStringLiteral("Label3"), QStringLiteral("MODE"), TwipRect(0, 0, 1080, 270),
+        kHeading);
   for (int g = 1; g <= 6; ++g) {
     c.Command1[g] = Button(picture6, "", "AUTO", 60, RowTop(g), 960, 375);
     c.Command1[g]->setObjectName(ArrayName("Command1", g));
@@ -246,11 +267,15 @@ void BuildRequestPanels(QWidget* client, Form2Controls& c) {
   auto* picture8 = Panel(req, "Picture8", 2580, 0, 300, 3150);
   auto* picture10 = Panel(req, "Picture10", 3000, 0, 300, 3150);
   auto* picture11 = Panel(req, "Picture11", 3300, 0, 360, 3150);
-  c.Label14[0] = Label(picture7, ArrayName("Label14", 0), QStringLiteral("-"), TwipRect(0, 0, 360, 270), kHeading);
-  c.Label15[0] = Label(picture11, ArrayName("Label15", 0), QStringLiteral("+"), TwipRect(0, 0, 360, 270), kHeading);
+  c.Label14[0] = Label(picture7, ArrayName("Label14", 0), QStringLiteral("-"),
+                       TwipRect(0, 0, 360, 270), kHeading);
+  c.Label15[0] = Label(picture11, ArrayName("Label15", 0), QStringLiteral("+"),
+                       TwipRect(0, 0, 360, 270), kHeading);
   for (int g = 1; g <= 6; ++g) {
-    c.Label14[g] = Label(picture7, ArrayName("Label14", g), QStringLiteral("--"), TwipRect(0, RowTop(g), 360, 375), kValue);
-    c.Label15[g] = Label(picture11, ArrayName("Label15", g), QStringLiteral("--"), TwipRect(0, RowTop(g), 360, 375), kValue);
+    c.Label14[g] = Label(picture7, ArrayName("Label14", g), QStringLiteral("--"),
+                         TwipRect(0, RowTop(g), 360, 375), kValue);
+    c.Label15[g] = Label(picture11, ArrayName("Label15", g), QStringLiteral("--"),
+                         TwipRect(0, RowTop(g), 360, 375), kValue);
     c.Label14[g]->setEnabled(false);
     c.Label15[g]->setEnabled(false);
     c.Spin1[g] = Spin(picture8, ArrayName("Spin1", g), TwipRect(0, RowTop(g), 240, 375));
@@ -264,12 +289,15 @@ void BuildRequestPanels(QWidget* client, Form2Controls& c) {
 
   c.Picture30 = Panel(client, "Picture30", 2400, 960, 2715, 3195);
   QWidget* ne = c.Picture30;
-  Label(ne, QStringLiteral("Label36"), QStringLiteral("BASE_Ne"), TwipRect(0, 0, 915, 270), kHeading);
-  Label(ne, QStringLiteral("Label37"), QStringLiteral("REQ_Ne"), TwipRect(1500, 0, 915, 270), kHeading);
+  Label(ne, QStringLiteral("Label36"), QStringLiteral("BASE_Ne"), TwipRect(0, 0, 915, 270),
+        kHeading);
+  Label(ne, QStringLiteral("Label37"), QStringLiteral("REQ_Ne"), TwipRect(1500, 0, 915, 270),
+        kHeading);
   const QString blue = QStringLiteral("background: white; color: blue; font: 14pt \"Arial\";");
   for (int g = 1; g <= 6; ++g) {
     c.Label34[g] = FittedLabel(ne, ArrayName("Label34", g), TwipRect(0, RowTop(g), 915, 390), blue);
-    c.Label35[g] = FittedLabel(ne, ArrayName("Label35", g), TwipRect(1500, RowTop(g), 915, 390), blue);
+    c.Label35[g] =
+        FittedLabel(ne, ArrayName("Label35", g), TwipRect(1500, RowTop(g), 915, 390), blue);
     c.SpinButton1[g] = Spin(ne, ArrayName("SpinButton1", g), TwipRect(915, RowTop(g), 315, 420));
     c.SpinButton2[g] = Spin(ne, ArrayName("SpinButton2", g), TwipRect(2415, RowTop(g), 315, 420));
   }
@@ -277,20 +305,31 @@ void BuildRequestPanels(QWidget* client, Form2Controls& c) {
 }
 
 void BuildGearPairTable(QWidget* client, Form2Controls& c) {
-  c.Picture9 = Panel(client, "Picture9", 5625, 1125, 3855, 3135, QStringLiteral("background: black;"));
-  auto* picture22 = Panel(c.Picture9, "Picture22", 0, 0, 540, 3135, QStringLiteral("background: black;"));
+  c.Picture9 =
+      Panel(client, "Picture9", 5625, 1125, 3855, 3135, QStringLiteral("background: black;"));
+  auto* picture22 =
+      Panel(c.Picture9, "Picture22", 0, 0, 540, 3135, QStringLiteral("background: black;"));
   const QString cell = QStringLiteral("color: %1; font: 11pt \"Arial\";");
-  Label(c.Picture9, QStringLiteral("Label28"), QStringLiteral("Plan"), TwipRect(600, 60, 720, 300), kHeading);
-  Label(c.Picture9, QStringLiteral("Label29"), QStringLiteral("Main"), TwipRect(1560, 60, 1080, 300), kHeading);
-  Label(c.Picture9, QStringLiteral("Label30"), QStringLiteral("Count"), TwipRect(2760, 60, 1000, 300), kHeading);
+  Label(c.Picture9, QStringLiteral("Label28"), QStringLiteral("Plan"), TwipRect(600, 60, 720, 300),
+        kHeading);
+  Label(c.Picture9, QStringLiteral("Label29"), QStringLiteral("Main"),
+        TwipRect(1560, 60, 1080, 300), kHeading);
+  Label(c.Picture9, QStringLiteral("Label30"), QStringLiteral("Count"),
+        TwipRect(2760, 60, 1000, 300), kHeading);
   for (int g = 1; g <= 6; ++g) {
     const int top = 420 + (6 - g) * 450;
     const QString color = QLatin1String(kDesignColors[g]);
-    c.Label44[g] = Label(picture22, ArrayName("Label44", g), QString::fromLatin1(kGearNames[g]),
-                         TwipRect(30, top, 480, 360), QStringLiteral("background: rgb(128,128,128); color: %1; font: bold 8pt \"Arial\";").arg(color));
-    c.Label31[g] = Label(c.Picture9, ArrayName("Label31", g), QString(), TwipRect(600, top, 720, 360), cell.arg(color));
-    c.Label32[g] = Label(c.Picture9, ArrayName("Label32", g), QString(), TwipRect(1440, top, 1200, 360), cell.arg(color));
-    c.Label33[g] = Label(c.Picture9, ArrayName("Label33", g), QString(), TwipRect(2760, top, 1000, 360), cell.arg(color));
+    c.Label44[g] =
+        Label(picture22, ArrayName("Label44", g), QString::fromLatin1(kGearNames[g]),
+              TwipRect(30, top, 480, 360),
+              QStringLiteral("background: rgb(128,128,128); color: %1; font: bold 8pt \"Arial\";")
+                  .arg(color));
+    c.Label31[g] = Label(c.Picture9, ArrayName("Label31", g), QString(),
+                         TwipRect(600, top, 720, 360), cell.arg(color));
+    c.Label32[g] = Label(c.Picture9, ArrayName("Label32", g), QString(),
+                         TwipRect(1440, top, 1200, 360), cell.arg(color));
+    c.Label33[g] = Label(c.Picture9, ArrayName("Label33", g), QString(),
+                         TwipRect(2760, top, 1000, 360), cell.arg(color));
   }
   c.Picture9->hide();
 }
@@ -312,21 +351,22 @@ void BuildChartAndRemark(QWidget* client, Form2Controls& c) {
   c.HScroll1 = slider("HScroll1", 6120, 12800);
   c.HScroll2 = slider("HScroll2", 6370, 10000);
   c.Picture29 = Panel(client, "Picture29", 5100, 6075, 1140, 540);
-  Label(c.Picture29, QStringLiteral("Label27"), QStringLiteral("Shift Ne"), TwipRect(0, 30, 1140, 240), kHeading,
-        Qt::AlignRight | Qt::AlignVCenter);
-  Label(c.Picture29, QStringLiteral("Label26"), QStringLiteral("Check Ne"), TwipRect(0, 285, 1140, 240), kHeading,
-        Qt::AlignRight | Qt::AlignVCenter);
+  Label(c.Picture29, QStringLiteral("Label27"), QStringLiteral("Shift Ne"),
+        TwipRect(0, 30, 1140, 240), kHeading, Qt::AlignRight | Qt::AlignVCenter);
+  Label(c.Picture29, QStringLiteral("Label26"), QStringLiteral("Check Ne"),
+        TwipRect(0, 285, 1140, 240), kHeading, Qt::AlignRight | Qt::AlignVCenter);
 
-  c.Label13 = Label(client, QStringLiteral("Label13"), QStringLiteral("Remark"), TwipRect(120, 4680, 900, 195), kHeading,
-                    Qt::AlignLeft | Qt::AlignVCenter);
+  c.Label13 = Label(client, QStringLiteral("Label13"), QStringLiteral("Remark"),
+                    TwipRect(120, 4680, 900, 195), kHeading, Qt::AlignLeft | Qt::AlignVCenter);
   c.Text6 = new QPlainTextEdit(client);
   c.Text6->setObjectName(QStringLiteral("Text6"));
   c.Text6->setGeometry(TwipRect(75, 4875, 4935, 1665));
   c.Text6->setLineWrapMode(QPlainTextEdit::NoWrap);
   c.Text6->setStyleSheet(QStringLiteral("font: 9pt \"Arial\";"));
 
-  c.Label23 = Label(client, QStringLiteral("Label23"), QString(), TwipRect(1200, 2040, 3735, 735),
-                    QStringLiteral("color: magenta; font: bold 18pt \"Arial\"; background: rgb(0,0,128);"));
+  c.Label23 =
+      Label(client, QStringLiteral("Label23"), QString(), TwipRect(1200, 2040, 3735, 735),
+            QStringLiteral("color: magenta; font: bold 18pt \"Arial\"; background: rgb(0,0,128);"));
   c.Label23->setWordWrap(true);
   c.Label23->hide();
 
@@ -348,7 +388,8 @@ QAction* Item(QMenu* menu, const char* name, const char* text, const char* short
 }
 
 QMenu* SubMenu(QWidget* parent, QMenu* owner, const char* name, const char* title) {
-  QMenu* m = owner != nullptr ? owner->addMenu(QString::fromUtf8(title)) : new QMenu(QString::fromUtf8(title), parent);
+  QMenu* m = owner != nullptr ? owner->addMenu(QString::fromUtf8(title))
+                              : new QMenu(QString::fromUtf8(title), parent);
   m->setObjectName(QString::fromLatin1(name));
   m->menuAction()->setObjectName(QString::fromLatin1(name));
   return m;

@@ -130,7 +130,8 @@ void MainWindow::Relayout() {
 }
 
 void MainWindow::ApplyResize(int outerW, int outerH, int clientW, int clientH) {
-  if (m_.Caller == Caller::Form1Timer || m_.Caller == Caller::Form2Load || m_.Mode == Mode::Basing) {
+  if (m_.Caller == Caller::Form1Timer || m_.Caller == Caller::Form2Load ||
+      m_.Mode == Mode::Basing) {
     return;
   }
   layout_ = ComputeResizeLayout(outerW, outerH, clientW, clientH, layout_);
@@ -138,11 +139,14 @@ void MainWindow::ApplyResize(int outerW, int outerH, int clientW, int clientH) {
   c_.Text6->resize(c_.Text6->width(), Px(l.text6Height));
   c_.Picture19->setGeometry(c_.Picture19->x(), c_.Picture19->y(), Px(l.picture19Width),
                             Px(l.picture19Height));
-  c_.HScroll1->setGeometry(c_.HScroll1->x(), Px(l.hscroll1Top), Px(l.hscrollWidth), c_.HScroll1->height());
-  c_.HScroll2->setGeometry(c_.HScroll2->x(), Px(l.hscroll2Top), Px(l.hscrollWidth), c_.HScroll2->height());
+  c_.HScroll1->setGeometry(c_.HScroll1->x(), Px(l.hscroll1Top), Px(l.hscrollWidth),
+                           c_.HScroll1->height());
+  c_.HScroll2->setGeometry(c_.HScroll2->x(), Px(l.hscroll2Top), Px(l.hscrollWidth),
+                           c_.HScroll2->height());
   c_.Picture29->move(c_.Picture29->x(), Px(l.picture29Top));
   c_.Picture9->move(Px(l.picture9Left), Px(l.picture9Top));
-  for (QWidget* w : std::initializer_list<QWidget*>{c_.HScroll1, c_.HScroll2, c_.Picture29, c_.Picture9}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{c_.HScroll1, c_.HScroll2, c_.Picture29, c_.Picture9}) {
     w->raise();
   }
   DrawChart();
@@ -169,8 +173,9 @@ void MainWindow::DrawChart() {
 
 void MainWindow::SetShade(int g, Shade shade) {
   shade_[static_cast<std::size_t>(g)] = shade;
-  const char* back = shade == Shade::Red ? "rgb(255,0,0)" : shade == Shade::Yellow ? "rgb(255,255,0)"
-                                                                                 : "rgb(192,192,192)";
+  const char* back = shade == Shade::Red      ? "rgb(255,0,0)"
+                     : shade == Shade::Yellow ? "rgb(255,255,0)"
+                                              : "rgb(192,192,192)";
   c_.Label12[g]->setStyleSheet(
       QStringLiteral("QLabel { background: %1; color: rgb(0,0,128); font: 15pt \"Arial\"; }"
                      "QLabel:disabled { color: rgb(128,128,128); }")
@@ -196,6 +201,7 @@ void MainWindow::ApplyTexts(const SpeedTableTexts& t) {
 }
 
 void MainWindow::Recalculate() {
+  ++recalcs_;
   const SpeedTableTexts texts = RecalcSpeedTable(m_);
   ApplyTexts(texts);
   if (texts.computed) DrawChart();
@@ -223,8 +229,9 @@ void MainWindow::MachineLoaded() {
     w->setEnabled(false);
   }
   // Nothing calculated yet.
-  for (QWidget* w : std::initializer_list<QWidget*>{c_.Picture1, c_.Picture2, c_.Picture3, c_.Picture4,
-                                                     c_.Picture9, c_.Picture12, c_.Picture30, c_.Label23}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{c_.Picture1, c_.Picture2, c_.Picture3, c_.Picture4,
+                                       c_.Picture9, c_.Picture12, c_.Picture30, c_.Label23}) {
     w->hide();
   }
   c_.Picture20->hide();
@@ -232,7 +239,8 @@ void MainWindow::MachineLoaded() {
   c_.Picture19->Legend()->hide();
   c_.Command4->setEnabled(false);
   c_.Command5->setEnabled(false);
-  for (QAction* a : {c_.menu_save, c_.menu_print, c_.menu_comb, c_.f_calc, c_.f_comp}) a->setEnabled(false);
+  for (QAction* a : {c_.menu_save, c_.menu_print, c_.menu_comb, c_.f_calc, c_.f_comp})
+    a->setEnabled(false);
   c_.menu_edit->menuAction()->setEnabled(false);
   c_.menu_edit->setEnabled(false);
   c_.HScroll1->setEnabled(false);
@@ -259,7 +267,7 @@ void MainWindow::ShowReferenceColumn() {
 
 void MainWindow::SetPlanEditing(bool enabled) {
   for (QWidget* w : std::initializer_list<QWidget*>{c_.Command11, c_.Text2, c_.Text3, c_.Text4,
-                                                     c_.Text6, c_.HScroll1, c_.HScroll2}) {
+                                                    c_.Text6, c_.HScroll1, c_.HScroll2}) {
     w->setEnabled(enabled);
   }
   for (int g = 1; g <= kGearCount; ++g) {
@@ -283,15 +291,17 @@ void MainWindow::PlanShown(const PlanLoad& load) {
   c_.Text6->setPlainText(Q(m_.Remark));
   c_.Text3->setText(Q(SingleText(m_.TyreL, m_.DecimalSep)));
   c_.Text4->setText(QString::number(m_.ShiftNe));
-  c_.Text2->setText(QString::number(static_cast<int>(RoundHalfEven(static_cast<double>(m_.CheckNe)))));
+  c_.Text2->setText(
+      QString::number(static_cast<int>(RoundHalfEven(static_cast<double>(m_.CheckNe)))));
 
-  for (QWidget* w : std::initializer_list<QWidget*>{c_.Text6, c_.Picture2, c_.Picture12, c_.Picture3,
-                                                     c_.Picture14, c_.Picture15, c_.Label13, c_.Picture29,
-                                                     c_.HScroll1, c_.HScroll2}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           c_.Text6, c_.Picture2, c_.Picture12, c_.Picture3, c_.Picture14, c_.Picture15, c_.Label13,
+           c_.Picture29, c_.HScroll1, c_.HScroll2}) {
     w->show();
   }
   c_.Picture3->raise();
-  for (QWidget* w : std::initializer_list<QWidget*>{c_.Picture4, c_.Picture30, c_.Picture9, c_.Picture1}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{c_.Picture4, c_.Picture30, c_.Picture9, c_.Picture1}) {
     w->hide();
   }
   c_.Picture19->Legend()->RequestTitle()->hide();
@@ -312,7 +322,8 @@ void MainWindow::PlanShown(const PlanLoad& load) {
   DrawChart();
 
   if (load.inconsistent) {
-    c_.Picture20->Ask(m_.Msg[kMsgDataNotCorrect], m_.Msg[kMsgRecalcBySpeed], m_.Msg[kMsgReadMissionPlan]);
+    c_.Picture20->Ask(m_.Msg[kMsgDataNotCorrect], m_.Msg[kMsgRecalcBySpeed],
+                      m_.Msg[kMsgReadMissionPlan]);
     // Solving from the stored speeds needs the request mode; until then only the stored
     // plan can be taken.
     c_.Picture20->Answer8()->setEnabled(false);
@@ -328,8 +339,8 @@ void MainWindow::PlanShown(const PlanLoad& load) {
 }
 
 void MainWindow::RestorePlan() {
-  const PlanLoad load =
-      Restore(m_, view_, m_.JapanLocale == 1 ? LegacyEncoding::ShiftJis : LegacyEncoding::Windows1252);
+  const PlanLoad load = Restore(
+      m_, view_, m_.JapanLocale == 1 ? LegacyEncoding::ShiftJis : LegacyEncoding::Windows1252);
   PlanShown(load);
 }
 

@@ -47,6 +47,8 @@ public:
 
   // Times the window beeped (one beep per slower pair, refused input, forbidden pair).
   int BeepCount() const { return beeps_; }
+  // Recalculations run so far.
+  int RecalcCount() const { return recalcs_; }
   const ResizeLayout& Layout() const { return layout_; }
   // Applies the resize rules for an outer size in twips.
   void ApplyResize(int outerW, int outerH, int clientW, int clientH);
@@ -91,6 +93,7 @@ private:
   SpeedTableTexts lastTexts_;
   std::array<Shade, 7> shade_{};
   int beeps_ = 0;
+  int recalcs_ = 0;
 };
 
 }  // namespace zv

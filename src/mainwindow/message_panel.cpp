@@ -11,7 +11,8 @@ MessagePanel::MessagePanel(QWidget* parent)
       command9_(new QPushButton(this)) {
   setObjectName(QStringLiteral("Picture20"));
   setAutoFillBackground(true);
-  setStyleSheet(QStringLiteral("#Picture20 { background: rgb(0,0,128); border: 2px solid rgb(192,192,192); }"));
+  setStyleSheet(QStringLiteral(
+      "#Picture20 { background: rgb(0,0,128); border: 2px solid rgb(192,192,192); }"));
   setGeometry(TwipRect(0, 0, 5415, 1215));
   message_->setObjectName(QStringLiteral("Label17"));
   message_->setGeometry(TwipRect(120, 90, 5175, 450));

@@ -35,7 +35,8 @@ void MainWindow::ConnectPlanEditing() {
   for (int g = 1; g <= kGearCount; ++g) {
     connect(c_.Spin6[g], &SpinButton::Down, this, [this, g] { StepGearRow(g, -1); });
     connect(c_.Spin6[g], &SpinButton::Up, this, [this, g] { StepGearRow(g, +1); });
-    connect(c_.Picture23[g], &PickList::Picked, this, [this, g](const QString& t) { PickGearRow(g, t); });
+    connect(c_.Picture23[g], &PickList::Picked, this,
+            [this, g](const QString& t) { PickGearRow(g, t); });
     c_.Label12[g]->installEventFilter(this);
   }
   connect(c_.Picture24, &PickList::Picked, this, &MainWindow::PickFinal);
@@ -72,7 +73,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     for (int g = 1; g <= kGearCount; ++g) {
-      if (watched == c_.Label12[g] && c_.Label12[g]->isEnabled() && mouse->button() == Qt::LeftButton) {
+      if (watched == c_.Label12[g] && c_.Label12[g]->isEnabled() &&
+          mouse->button() == Qt::LeftButton) {
         OpenGearList(g);
         return true;
       }
@@ -90,9 +92,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   auto* box = qobject_cast<QLineEdit*>(watched);
   if (box != nullptr && (box == c_.Text2 || box == c_.Text3 || box == c_.Text4)) {
-    const bool enter = type == QEvent::KeyPress &&
-                       (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
-                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+    const bool enter =
+        type == QEvent::KeyPress && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                                     static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
     if (enter || type == QEvent::FocusOut) {
       if (box == c_.Text3) {
         ValidateTyre(enter);
@@ -204,7 +206,8 @@ bool MainWindow::ValidateEngineSpeed(QLineEdit* box, bool onEnter) {
     box->setText(QString::number(box == c_.Text4 ? m_.ShiftNe : slider->value()));
     return false;
   }
-  const auto value = HasCharacterAfterNine(text) ? std::nullopt : ParseInt32(text.toStdString(), m_.DecimalSep);
+  const auto value =
+      HasCharacterAfterNine(text) ? std::nullopt : ParseInt32(text.toStdString(), m_.DecimalSep);
   if (!value || *value > 24000 || *value < 5000) {
     Beep();
     box->clear();
@@ -230,9 +233,10 @@ bool MainWindow::ValidateTyre(bool onEnter) {
     c_.Text3->setText(Q(SingleText(m_.TyreL, m_.DecimalSep)));
     return false;
   }
-  const auto value = HasCharacterAfterNine(text)
-                         ? std::nullopt
-                         : ParseDecimal(NormalizeDecimal(text.toStdString(), m_.DecimalSep), m_.DecimalSep);
+  const auto value =
+      HasCharacterAfterNine(text)
+          ? std::nullopt
+          : ParseDecimal(NormalizeDecimal(text.toStdString(), m_.DecimalSep), m_.DecimalSep);
   const float tyre = value ? static_cast<float>(*value) : 0.0f;
   if (!value || tyre > 3.0f || tyre < 1.0f) {
     Beep();
@@ -268,7 +272,8 @@ void MainWindow::CheckSliderMoved(int value) {
 void MainWindow::TakeAsReference() {
   c_.Picture15->show();
   for (int g = 1; g <= kGearCount; ++g) m_.RefSpeed[g] = m_.Speed[g];
-  for (int g = 2; g <= kGearCount; ++g) m_.RefSpeedStep[g - 1] = m_.RefSpeed[g] - m_.RefSpeed[g - 1];
+  for (int g = 2; g <= kGearCount; ++g)
+    m_.RefSpeedStep[g - 1] = m_.RefSpeed[g] - m_.RefSpeed[g - 1];
   ShowReferenceColumn();
   if (m_.Changed == Changed::Yes) m_.ExtraChange = YesNo::Yes;
   m_.RefShiftNe = m_.ShiftNe;
@@ -279,7 +284,8 @@ void MainWindow::TakeAsReference() {
 
 void MainWindow::RemarkEdited() {
   // The remark is kept with CR LF line ends, as the data file holds it.
-  m_.Remark = c_.Text6->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
+  m_.Remark =
+      c_.Text6->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
   if (m_.Caller == Caller::Module1 || m_.ExtraChange == YesNo::Yes) return;
   m_.ExtraChange = YesNo::Yes;
   m_.Changed = Changed::Yes;

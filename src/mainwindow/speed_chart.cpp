@@ -12,11 +12,13 @@ namespace {
 const QColor kWhite(255, 255, 255);
 const QColor kGrey(192, 192, 192);
 
-QLabel* LegendLabel(const char* name, const char* text, const QColor& color, int x, QWidget* parent) {
+QLabel* LegendLabel(const char* name, const char* text, const QColor& color, int x,
+                    QWidget* parent) {
   auto* label = new QLabel(QString::fromLatin1(text), parent);
   label->setObjectName(QString::fromLatin1(name));
-  label->setStyleSheet(QStringLiteral("color: %1; font: bold 8pt \"Arial\"; background: transparent;")
-                           .arg(color.name()));
+  label->setStyleSheet(
+      QStringLiteral("color: %1; font: bold 8pt \"Arial\"; background: transparent;")
+          .arg(color.name()));
   label->setGeometry(x, 0, 60, 20);
   return label;
 }
@@ -90,7 +92,8 @@ ChartLegend::ChartLegend(QWidget* parent) : QWidget(parent) {
   current_ = LegendLabel("Label43", "CHG", kWhite, 0, this);
   request_ = new QLabel(QStringLiteral("Request Mode"), parent);
   request_->setObjectName(QStringLiteral("Label38"));
-  request_->setStyleSheet(QStringLiteral("color: cyan; font: bold 11pt \"Arial\"; background: transparent;"));
+  request_->setStyleSheet(
+      QStringLiteral("color: cyan; font: bold 11pt \"Arial\"; background: transparent;"));
   request_->hide();
   reference_->move(0, 0);
   current_->move(0, 20);
@@ -136,9 +139,11 @@ void ChartFrame::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   area_->setGeometry(FrameToWidget(QRectF(490, 0, 3975, 5525)).toRect());
   legend_->setGeometry(QRectF(QPointF(75, 375) * area_->width() / 3975.0,
-                              QSizeF(1740, 615) * area_->width() / 3975.0).toRect());
+                              QSizeF(1740, 615) * area_->width() / 3975.0)
+                           .toRect());
   legend_->CurrentLabel()->move(0, legend_->height() / 2);
-  legend_->RequestTitle()->move(legend_->geometry().right() + 8, legend_->y() + legend_->height() / 4);
+  legend_->RequestTitle()->move(legend_->geometry().right() + 8,
+                                legend_->y() + legend_->height() / 4);
   legend_->RequestTitle()->adjustSize();
 }
 
@@ -153,7 +158,7 @@ void ChartFrame::paintEvent(QPaintEvent*) {
   };
   for (int i = 0; i <= 24; ++i) line(TickX(i), 5520, TickX(i), 5640);  // Line4
   line(480, 0, 480, 5520);                                             // Line1
-  for (int i = 0; i <= 18; ++i) {                                       // Line3
+  for (int i = 0; i <= 18; ++i) {                                      // Line3
     const double y = 5520 - i * static_cast<double>(v_);
     line(360, y, 480, y);
   }

@@ -58,8 +58,8 @@ class ChartLegend : public QWidget {
 
 public:
   explicit ChartLegend(QWidget* parent);
-  QLabel* CurrentLabel() const { return current_; }     // Label43: "CHG" or "REQ"
-  QLabel* RequestTitle() const { return request_; }     // Label38: "Request Mode"
+  QLabel* CurrentLabel() const { return current_; }  // Label43: "CHG" or "REQ"
+  QLabel* RequestTitle() const { return request_; }  // Label38: "Request Mode"
 
 protected:
   void paintEvent(QPaintEvent* event) override;

@@ -15,9 +15,10 @@ PickList::PickList(const QString& frameName, const QString& listName, QWidget* p
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(1, 1, 1, 1);
   layout->addWidget(list_);
-  list_->setStyleSheet(QStringLiteral("QListWidget { background: white; color: black; font: 9pt "
-                                      "\"Arial\"; } QListWidget::item:selected { background: "
-                                      "rgb(0,0,128); color: white; }"));
+  list_->setStyleSheet(
+      QStringLiteral("QListWidget { background: white; color: black; font: 9pt "
+                     "\"Arial\"; } QListWidget::item:selected { background: "
+                     "rgb(0,0,128); color: white; }"));
   list_->installEventFilter(this);
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     hide();

@@ -17,7 +17,8 @@ void ShrinkLabel::paintEvent(QPaintEvent*) {
     f.setPointSizeF(f.pointSizeF() - 0.5);
   }
   p.setFont(f);
-  p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+  p.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
   p.drawText(box, static_cast<int>(alignment()), shown);
 }
 

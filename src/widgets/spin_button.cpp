@@ -13,8 +13,9 @@ SpinButton::SpinButton(QWidget* parent)
   for (QToolButton* b : {up_, down_}) {
     b->setAutoRaise(false);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setStyleSheet(QStringLiteral("QToolButton { background: rgb(192,192,192); border: 1px solid "
-                                    "rgb(128,128,128); padding: 0; }"));
+    b->setStyleSheet(
+        QStringLiteral("QToolButton { background: rgb(192,192,192); border: 1px solid "
+                       "rgb(128,128,128); padding: 0; }"));
   }
   connect(up_, &QToolButton::clicked, this, &SpinButton::Up);
   connect(down_, &QToolButton::clicked, this, &SpinButton::Down);

@@ -1,30 +1,361 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QListWidget>
 #include <QTest>
+#include <QToolButton>
 
+#include "../shell/temp_env.h"
+#include "calc/plan_files.h"
 #include "formats/machine_file.h"
+#include "formats/open_dispatch.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/resize_layout.h"
+#include "shell/messages.h"
 
 namespace zv {
 namespace {
 
-TEST(MainWindow, StartsUntitledAndNamesTheLoadedMachine) {
-  Model m;
-  m.ProductName = "Mr.Zorvanta";
-  ApplyDefaultSettings(m);
-  MainWindow w(m);
-  w.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  EXPECT_EQ(w.objectName(), QStringLiteral("Form2"));
-  EXPECT_EQ(w.windowTitle(), QStringLiteral("Mr.Zorvanta"));
+class MainWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    m.DecimalSep = '.';
+    m.ProductName = "Mr.Zorvanta";
+    m.ChangedSuffix = " - Changed";
+    m.FirstInstance = -1;
+    m.Language = "ENGLISH";
+    LoadMessages(m);
+    ApplyDefaultSettings(m);
+    for (int g = 1; g <= kGearCount; ++g) m.Colors[g] = 0xFFFFFF;
+    m.TempFile = (env.Path("TEMP") + "/GEAR000.TMP").toStdString();
+    QFile(QString::fromStdString(m.TempFile)).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(
+        LoadMachineFile(m, std::string(ZV_SAMPLE_DIR) + "/ZO4.RAT", LegacyEncoding::Windows1252)
+            .ok());
+    m.RefShiftNe = m.ShiftNe;
+    w = std::make_unique<MainWindow>(m);
+    w->MachineLoaded();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  }
 
-  ASSERT_TRUE(
-      LoadMachineFile(m, std::string(ZV_SAMPLE_DIR) + "/ZO4.RAT", LegacyEncoding::Windows1252)
-          .ok());
-  m.MachineName = "zo4";
-  w.ShowMachineTitle();
-  EXPECT_EQ(w.windowTitle(), QStringLiteral("Mr.Zorvanta[ZO4]"));
+  template <typename T = QWidget>
+  T* Find(const char* name) {
+    T* found = w->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  void Spin(const char* name, bool up) {
+    auto* spin = Find<SpinButton>(name);
+    QTest::mouseClick(up ? spin->UpButton() : spin->DownButton(), Qt::LeftButton);
+  }
+  void Type(const char* box, const char* text) {
+    auto* edit = Find<QLineEdit>(box);
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, QString::fromLatin1(text));
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+  QString Title() const { return w->windowTitle(); }
+  bool Suffixed() const { return Title().endsWith(QStringLiteral(" - Changed")); }
+
+  // Mode pressed, then the plan saved, as a user starting work does: from the first
+  // snapshot on, edits are changes.
+  void StartWorkAndSave() {
+    w->ModeButton(Qt::LeftButton);
+    ASSERT_TRUE(WritePlan(m, (env.Root() + "/base.zo4").toStdString(), w->View()).ok());
+    w->RestorePlan();
+    ASSERT_FALSE(Suffixed());
+  }
+
+  test::TempEnvironment env;
+  Model m;
+  std::unique_ptr<MainWindow> w;
+};
+
+TEST_F(MainWindowTest, StartsAsTheDesignSays) {
+  EXPECT_EQ(w->objectName(), QStringLiteral("Form2"));
+  EXPECT_EQ(Title(), QStringLiteral("Mr.Zorvanta[ZO4]"));
+  EXPECT_FALSE(Find<QAction>("menu_save")->isEnabled());
+  EXPECT_FALSE(Find<QAction>("menu_comb")->isEnabled());
+  EXPECT_FALSE(Find<QAction>("f_calc")->isEnabled());
+  EXPECT_FALSE(Find<QAction>("f_comp")->isEnabled());
+  EXPECT_FALSE(Find<QMenu>("menu_edit")->isEnabled());
+  EXPECT_FALSE(Find<QAction>("clip_0")->isVisible());
+  EXPECT_FALSE(Find<QAction>("menu_font")->isVisible());
+  EXPECT_EQ(Find<QAction>("menu_list_load")->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+  EXPECT_EQ(Find<QAction>("menu_data_ref")->text(), QStringLiteral("Date Reference Load(&R)"));
+  EXPECT_FALSE(Find<QWidget>("Picture12")->isVisible());
+  EXPECT_FALSE(Find<QWidget>("Command5")->isEnabled());
+  EXPECT_EQ(Find<QLabel>("Label6")->text(), QStringLiteral("22-64"));
+  EXPECT_FALSE(Find<QWidget>("Spin4")->isEnabled());
+  EXPECT_EQ(m.Mode, Mode::Basing);
+}
+
+TEST_F(MainWindowTest, ModeShowsTheFirstPlanAndItsChart) {
+  w->ModeButton(Qt::LeftButton);
+  EXPECT_EQ(m.Mode, Mode::Change);
+  EXPECT_EQ(m.NoChangeTrack, -1);
+  EXPECT_TRUE(Find<QWidget>("Picture12")->isVisible());
+  EXPECT_EQ(Find<QLabel>("Label9_1")->text(), QStringLiteral(" 63.0"));
+  EXPECT_EQ(Find<QLabel>("Label12_5")->text(), QStringLiteral("22/25"));  // 5th gear's first option
+  EXPECT_EQ(Find<QLabel>("Label40_1")->text(), QStringLiteral("19.7"));
+  EXPECT_TRUE(Find<QAction>("menu_save")->isEnabled());
+  EXPECT_TRUE(Find<QWidget>("Spin4")->isEnabled());
+  const auto& lines = Find<ChartArea>("Picture21")->Lines();
+  EXPECT_GE(lines.size(), 6u + 1u + 12u);
+  // Editing a fresh machine records no change until the first snapshot.
+  Spin("Spin6_2", true);
+  EXPECT_FALSE(Suffixed());
+}
+
+TEST_F(MainWindowTest, StepAndStepBackMarksTheChangeOnce) {
+  StartWorkAndSave();
+  Spin("Spin6_2", true);
+  EXPECT_EQ(m.GearSel[2], 2);
+  EXPECT_EQ(m.Changed, Changed::Yes);
+  EXPECT_EQ(Title().count(QStringLiteral(" - Changed")), 1);
+  EXPECT_TRUE(Find<QWidget>("Command7")->isEnabled());
+  EXPECT_TRUE(Find<QAction>("f_rest")->isEnabled());
+  Spin("Spin6_3", true);
+  EXPECT_EQ(Title().count(QStringLiteral(" - Changed")), 1);
+  Spin("Spin6_3", false);
+  Spin("Spin6_2", false);
+  EXPECT_EQ(m.Changed, Changed::No);
+  EXPECT_FALSE(Suffixed());
+  EXPECT_FALSE(Find<QWidget>("Command7")->isEnabled());
+}
+
+TEST_F(MainWindowTest, TypedRemarkKeepsThePlanChanged) {
+  StartWorkAndSave();
+  Spin("Spin6_2", true);
+  QTest::keyClicks(Find<QPlainTextEdit>("Text6"), QStringLiteral("wet"));
+  Spin("Spin6_2", false);
+  EXPECT_EQ(m.Changed, Changed::Yes);
+  EXPECT_TRUE(Suffixed());
+  EXPECT_EQ(m.Remark, "wet");
+}
+
+TEST_F(MainWindowTest, SliderMovesTheSpeedsButMarksNoChange) {
+  StartWorkAndSave();
+  const float before = m.Speed[3];
+  Find<QScrollBar>("HScroll1")->setValue(12000);
+  EXPECT_EQ(m.ShiftNe, 12000);
+  EXPECT_EQ(Find<QLineEdit>("Text4")->text(), QStringLiteral("12000"));
+  EXPECT_LT(m.Speed[3], before);
+  EXPECT_FALSE(Suffixed());
+  EXPECT_NE(m.Changed, Changed::Yes);
+}
+
+TEST_F(MainWindowTest, ForbiddenThirdFourthPairBlocksSaving) {
+  w->ModeButton(Qt::LeftButton);
+  // ZO4 forbids 3rd row 1 with 4th row 4.
+  for (int i = 0; i < 3; ++i) Spin("Spin6_4", true);
+  ASSERT_EQ(m.GearSel[4], 4);
+  for (const char* name : {"Label12_3", "Label12_4"}) {
+    EXPECT_TRUE(Find<QLabel>(name)->styleSheet().contains(QStringLiteral("rgb(255,0,0)"))) << name;
+  }
+  EXPECT_FALSE(Find<QWidget>("Command5")->isEnabled());
+  EXPECT_FALSE(Find<QAction>("menu_save")->isEnabled());
+  EXPECT_FALSE(Find<QAction>("menu_print")->isEnabled());
+  EXPECT_EQ(Find<QLabel>("Picture28")->cursor().shape(), Qt::ForbiddenCursor);
+  Spin("Spin6_4", false);
+  EXPECT_TRUE(Find<QLabel>("Label12_3")->styleSheet().contains(QStringLiteral("rgb(192,192,192)")));
+  EXPECT_TRUE(Find<QWidget>("Command5")->isEnabled());
+  EXPECT_TRUE(Find<QAction>("menu_save")->isEnabled());
+}
+
+TEST_F(MainWindowTest, TypedNumbersAreCheckedWithABeep) {
+  w->ModeButton(Qt::LeftButton);
+  const int beeps = w->BeepCount();
+  Type("Text4", "4999");
+  EXPECT_EQ(w->BeepCount(), beeps + 1);
+  EXPECT_EQ(Find<QLineEdit>("Text4")->text(), QString());
+  EXPECT_EQ(m.ShiftNe, 13000);
+  Type("Text4", "12a00");
+  EXPECT_EQ(m.ShiftNe, 13000);
+  Type("Text3", "3.001");
+  EXPECT_FLOAT_EQ(m.TyreL, 1.9f);
+  Type("Text3", "3.000");
+  EXPECT_FLOAT_EQ(m.TyreL, 3.0f);
+  EXPECT_EQ(Find<QLineEdit>("Text3")->text(), QStringLiteral("3"));
+  Type("Text4", "12500");
+  EXPECT_EQ(m.ShiftNe, 12500);
+  EXPECT_EQ(Find<QScrollBar>("HScroll1")->value(), 12500);
+  // Above the slider's range (MaxNe 15000) the value stops at the slider's end.
+  Type("Text2", "20000");
+  EXPECT_FLOAT_EQ(m.CheckNe, 15000.0f);
+  EXPECT_EQ(Find<QLineEdit>("Text2")->text(), QStringLiteral("15000"));
+}
+
+TEST_F(MainWindowTest, SpinAtItsEndDoesNothing) {
+  w->ModeButton(Qt::LeftButton);
+  const int recalcs = w->RecalcCount();
+  Spin("Spin4", false);  // already the first primary entry
+  Spin("Spin6_1", false);
+  EXPECT_EQ(w->RecalcCount(), recalcs);
+  Spin("Spin4", true);
+  EXPECT_EQ(w->RecalcCount(), recalcs + 1);
+  EXPECT_EQ(m.PrimaryIdx, 2);
+  for (int i = 0; i < 5; ++i) Spin("Spin4", true);
+  EXPECT_EQ(m.PrimaryIdx, 4);
+  EXPECT_EQ(w->RecalcCount(), recalcs + 3);
+}
+
+TEST_F(MainWindowTest, SpinSkipsRowsWithoutAnOption) {
+  w->ModeButton(Qt::LeftButton);
+  Spin("Spin6_5", false);  // row 1 of the 5th gear is "99": stays at row 2
+  EXPECT_EQ(m.GearSel[5], 2);
+  for (int i = 0; i < 4; ++i) Spin("Spin6_1", true);
+  EXPECT_EQ(m.GearSel[1], 3);  // rows 4 and 5 of the 1st gear are "99"
+}
+
+TEST_F(MainWindowTest, PickListsChooseRowsAndFinals) {
+  w->ModeButton(Qt::LeftButton);
+  QTest::mouseClick(Find<QLabel>("Label12_3"), Qt::LeftButton);
+  auto* grid = Find<QListWidget>("Grid2_3");
+  ASSERT_TRUE(grid->isVisible());
+  ASSERT_EQ(grid->count(), 5);
+  auto* item = grid->item(3);  // 19/27
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
+  EXPECT_EQ(m.GearSel[3], 4);
+  EXPECT_FALSE(grid->isVisible());
+  EXPECT_EQ(Find<QLabel>("Label12_3")->text(), QStringLiteral("19/27"));
+
+  QTest::mouseClick(Find<QLabel>("Label8"), Qt::LeftButton);
+  auto* finals = Find<QListWidget>("Grid1");
+  ASSERT_EQ(finals->count(), 27);
+  auto* last = finals->item(26);
+  finals->scrollToItem(last);
+  QTest::mouseClick(finals->viewport(), Qt::LeftButton, {}, finals->visualItemRect(last).center());
+  EXPECT_EQ(m.FinalIdx, 27);
+  EXPECT_EQ(Find<QLabel>("Label8")->text(), QStringLiteral("16-38"));
+}
+
+TEST_F(MainWindowTest, OneBeepPerSlowerPair) {
+  w->ModeButton(Qt::LeftButton);
+  // Make the 3rd gear as fast as the 4th and the 6th slower than the 5th.
+  m.GearDriveTeeth[3][1] = 20;
+  m.GearDrivenTeeth[3][1] = 26;
+  m.GearDriveTeeth[6][2] = 20;
+  m.GearDrivenTeeth[6][2] = 26;
+  const int beeps = w->BeepCount();
+  Spin("Spin6_6", true);
+  EXPECT_EQ(w->BeepCount(), beeps + 2);
+  for (const char* name : {"Label12_3", "Label12_4", "Label12_5", "Label12_6"}) {
+    EXPECT_TRUE(Find<QLabel>(name)->styleSheet().contains(QStringLiteral("rgb(255,255,0)")))
+        << name;
+  }
+  EXPECT_TRUE(Find<QLabel>("Label12_1")->styleSheet().contains(QStringLiteral("rgb(192,192,192)")));
+}
+
+TEST_F(MainWindowTest, RestoreAfterALoadBringsBackPlanReferenceAndRemark) {
+  w->ModeButton(Qt::LeftButton);
+  Spin("Spin6_2", true);
+  m.Remark = "Mugello";
+  const std::string path = (env.Root() + "/mugello.zo4").toStdString();
+  ASSERT_TRUE(WritePlan(m, path, w->View()).ok());
+  auto file = OpenAndClassify(m, path, LegacyEncoding::Windows1252);
+  ASSERT_EQ(file.kind, OpenKind::PlanOfLoaded);
+  const PlanLoad load = ReadPlan(m, *file.rest, "mugello.zo4", w->View());
+  w->PlanShown(load);
+  const QString ref2 = Find<QLabel>("Label2_2")->text();
+  EXPECT_EQ(ref2, Find<QLabel>("Label9_2")->text());
+  EXPECT_EQ(Find<QPlainTextEdit>("Text6")->toPlainText(), QStringLiteral("Mugello"));
+
+  Spin("Spin6_2", true);
+  Spin("Spin4", true);
+  QTest::keyClicks(Find<QPlainTextEdit>("Text6"), QStringLiteral(" wet"));
+  Find<QLineEdit>("Text3")->setText(QStringLiteral("2.1"));
+  QTest::keyClick(Find<QLineEdit>("Text3"), Qt::Key_Return);
+  ASSERT_TRUE(Suffixed());
+  QTest::mouseClick(Find<QPushButton>("Command7"), Qt::LeftButton);
+  EXPECT_EQ(m.GearSel[2], 2);
+  EXPECT_EQ(m.PrimaryIdx, 1);
+  EXPECT_FLOAT_EQ(m.TyreL, 1.9f);
+  EXPECT_EQ(Find<QPlainTextEdit>("Text6")->toPlainText(), QStringLiteral("Mugello"));
+  EXPECT_EQ(Find<QLabel>("Label2_2")->text(), ref2);
+  EXPECT_FALSE(Suffixed());
+  EXPECT_FALSE(Find<QWidget>("Command7")->isEnabled());
+  EXPECT_EQ(m.Changed, Changed::One);
+}
+
+TEST_F(MainWindowTest, InconsistentPlanAsksWhatToDo) {
+  w->ModeButton(Qt::LeftButton);
+  const QString path = env.Root() + "/odd.zo4";
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(
+      "FROM:ZO4.RAT\r\n1.9\r\n13000\r\n70\r\n82.7\r\n101.6\r\n119.3\r\n136.4\r\n148.6\r\n"
+      "22\r\n64\r\n14\r\n46\r\n13/32-16/30-19/29-20/26-22/25-23/24\r\n\r\n");
+  f.close();
+  auto file = OpenAndClassify(m, path.toStdString(), LegacyEncoding::Windows1252);
+  w->PlanShown(ReadPlan(m, *file.rest, "odd.zo4", w->View()));
+  auto* panel = Find<MessagePanel>("Picture20");
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->Message(), "Data file's value is not correct!");
+  EXPECT_EQ(Find<QPushButton>("Command9")->text(), QStringLiteral("Read Mission Plan"));
+  EXPECT_FALSE(Find<QWidget>("Text4")->isEnabled());
+  QTest::mouseClick(Find<QPushButton>("Command9"), Qt::LeftButton);
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_TRUE(Find<QWidget>("Text4")->isEnabled());
+}
+
+TEST_F(MainWindowTest, SecondInstanceHasNoOptionMenu) {
+  m.FirstInstance = 0;
+  MainWindow second(m);
+  EXPECT_FALSE(second.findChild<QMenu*>(QStringLiteral("menu_opt"))->menuAction()->isVisible());
+  EXPECT_TRUE(w->findChild<QMenu*>(QStringLiteral("menu_opt"))->menuAction()->isVisible());
+}
+
+struct ResizeCase {
+  const char* name;
+  int W;
+  int H;
+  bool wideValues;
+  bool tallValues;
+};
+
+void PrintTo(const ResizeCase& c, std::ostream* os) { *os << c.name; }
+
+class ResizeRules : public ::testing::TestWithParam<ResizeCase> {};
+
+TEST_P(ResizeRules, ThresholdsDecideEachDirection) {
+  const auto& c = GetParam();
+  ResizeLayout previous;
+  previous.picture9Left = 7000;
+  previous.picture9Top = 2000;
+  const int SW = c.W - 165;
+  const int SH = c.H - 740;
+  const ResizeLayout l = ComputeResizeLayout(c.W, c.H, SW, SH, previous);
+  EXPECT_EQ(l.picture19Width, c.wideValues ? c.W - 5115 : 4605);
+  EXPECT_EQ(l.hscrollWidth, c.wideValues ? SW - 6465 : 3135);
+  EXPECT_EQ(l.picture19Height, c.tallValues ? c.H - 540 : 6855);
+  EXPECT_EQ(l.text6Height, c.tallValues ? c.H - 5725 : 1665);
+  EXPECT_EQ(l.hscroll1Top, c.tallValues ? SH - 585 : 6120);
+  const int left = c.wideValues ? (c.W - 5025) / 8 + 5025 : (c.tallValues ? 7000 : 5625);
+  const int top = c.tallValues ? c.H / 6 : (c.wideValues ? 2000 : 1125);
+  EXPECT_EQ(l.picture9Left, left);
+  EXPECT_EQ(l.picture9Top, top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ResizeRules,
+                         ::testing::Values(ResizeCase{"Exact", 9675, 7390, true, true},
+                                           ResizeCase{"Large", 12000, 9000, true, true},
+                                           ResizeCase{"BothOneTwipLess", 9674, 7389, false, false},
+                                           ResizeCase{"HeightOneTwipLess", 9675, 7389, true, false},
+                                           ResizeCase{"WidthOneTwipLess", 9674, 7390, false, true}),
+                         [](const auto& tc) { return std::string(tc.param.name); });
+
+TEST_F(MainWindowTest, ResizeDoesNothingBeforeWorkStarts) {
+  const QRect before = Find<QWidget>("Picture19")->geometry();
+  w->ApplyResize(12000, 9000, 11835, 8260);
+  EXPECT_EQ(Find<QWidget>("Picture19")->geometry(), before);
+  w->ModeButton(Qt::LeftButton);
+  w->ApplyResize(12000, 9000, 11835, 8260);
+  EXPECT_EQ(Find<QWidget>("Picture19")->width(), (12000 - 5115 + 7) / 15);
+  EXPECT_EQ(Find<QWidget>("Picture19")->height(), (9000 - 540 + 7) / 15);
 }
 
 }  // namespace
