@@ -149,7 +149,9 @@ void BuildGearColumns(QWidget* client, Form2Controls& c) {
         g == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
   }
 
-  c.Picture1 = Panel(client, "Picture1", 0, 960, 975, 3555);
+  // Transparent, so that the gear names stay readable beside the option buttons.
+  c.Picture1 =
+      Panel(client, "Picture1", 0, 960, 975, 3555, QStringLiteral("background: transparent;"));
   Label(c.Picture1, QStringLiteral("Label4"), QStringLiteral("Pri"), TwipRect(600, 0, 375, 270),
         kHeading);
   for (int g = 1; g <= 6; ++g) {

@@ -9,6 +9,7 @@
 
 #include "calc/caption_text.h"
 #include "calc/number_picture.h"
+#include "calc/request.h"
 #include "formats/number_text.h"
 #include "shell/messages.h"
 #include "shell/registry.h"
@@ -43,6 +44,12 @@ MainWindow::MainWindow(Model& model, QWidget* parent) : QMainWindow(parent), m_(
   shade_.fill(Shade::Grey);
   view_.title = m_.ProductName;
   ConnectPlanEditing();
+  ConnectRequestMode();
+  timer1_ = new QTimer(this);
+  timer1_->setObjectName(QStringLiteral("Timer1"));
+  timer1_->setSingleShot(true);
+  timer1_->setInterval(10);
+  connect(timer1_, &QTimer::timeout, this, &MainWindow::RunSearch);
   LoadSetUp();
   ApplyView();
 }
@@ -347,7 +354,35 @@ void MainWindow::RestorePlan() {
 // --- mode button ---
 
 void MainWindow::ModeButton(Qt::MouseButton button) {
-  if (button != Qt::LeftButton || m_.Mode != Mode::Basing) return;  // the request modes come later
+  if (button == Qt::RightButton) {
+    if (m_.Mode == Mode::Speed) {
+      m_.Mode = Mode::Rpm;
+      c_.Picture30->show();
+      c_.Picture30->raise();
+      for (QWidget* w : std::initializer_list<QWidget*>{c_.Command1[0], c_.Command10, c_.Command11})
+        w->hide();
+      FillEngineSpeedRequests(m_);
+      for (int g = 1; g <= kGearCount; ++g) ShowEngineSpeedRequest(g);
+    } else if (m_.Mode == Mode::Rpm) {
+      m_.Mode = Mode::Speed;
+      c_.Picture30->hide();
+      for (QWidget* w : std::initializer_list<QWidget*>{c_.Command1[0], c_.Command10, c_.Command11})
+        w->show();
+    }
+    return;
+  }
+  if (button != Qt::LeftButton) return;
+  if (m_.Mode == Mode::Change) {
+    c_.Picture19->Area()->Clear();
+    EnterRequestMode();
+    return;
+  }
+  if (m_.Mode == Mode::Speed || m_.Mode == Mode::Rpm) {
+    c_.Picture19->Area()->Clear();
+    LeaveRequestMode();
+    return;
+  }
+  if (m_.Mode != Mode::Basing) return;
   c_.Picture19->Area()->Clear();
   c_.Command4->setEnabled(true);
   c_.f_comp->setEnabled(true);

@@ -8,8 +8,10 @@
 // "MODULE1" so that only one recalculation follows.
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <array>
+#include <functional>
 
 #include "calc/change_tracking.h"
 #include "calc/plan_files.h"
@@ -44,6 +46,24 @@ public:
   void ModeButton(Qt::MouseButton button);
   // Restore (Command7, f_rest): the plan as last loaded or saved.
   void RestorePlan();
+
+  // Request mode: the request diagram, the search and the plan chosen from its results.
+  void DrawRequestDiagram();
+  void StartCalculation();  // Command6 "Calcurate"
+  void RunSearch();         // Timer1's tick
+  void CalculateMenu();     // f_calc
+  // The plan chosen in the selection dialog becomes the current plan.
+  void ApplyChosenPlan(const PlanRecord& plan);
+  void CancelChosenPlan();
+  void PlanSelectionClosed();
+  // Where the critical message of an impossible referenced request goes (a message box).
+  void SetCriticalMessageSink(
+      std::function<void(const QString& caption, const QString& text)> sink) {
+    critical_ = std::move(sink);
+  }
+  class PlanSelectionDialog* SelectionDialog() const {
+    return selection_;
+  }
 
   // Times the window beeped (one beep per slower pair, refused input, forbidden pair).
   int BeepCount() const { return beeps_; }
@@ -85,6 +105,21 @@ private:
   void RemarkEdited();
   void ShowReferenceColumn();
   void SetPlanEditing(bool enabled);
+  void ConnectRequestMode();
+  void EnterRequestMode();
+  void LeaveRequestMode();
+  void SetGearKind(int g, RequestKind kind);
+  void AllGearsToAuto();
+  void RequestBoxChanged(int g);
+  void RequestBoxKey(int g, int key);
+  void RequestBoxLeft(int g);
+  void ShowRequestSteps();
+  void ShowEngineSpeedRequest(int g);
+  void TakeReferenceAsRequest();
+  void SearchFailed(bool fullAuto);
+  void AnswerNoCombination(bool fullAuto);
+  bool AllKindsAuto() const;
+  void ShowPriorityPanel();
 
   Model& m_;
   Form2Controls c_;
@@ -92,6 +127,9 @@ private:
   ResizeLayout layout_;
   SpeedTableTexts lastTexts_;
   std::array<Shade, 7> shade_{};
+  std::function<void(const QString&, const QString&)> critical_;
+  class PlanSelectionDialog* selection_ = nullptr;
+  QTimer* timer1_ = nullptr;
   int beeps_ = 0;
   int recalcs_ = 0;
 };

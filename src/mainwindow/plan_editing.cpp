@@ -62,6 +62,31 @@ void MainWindow::ConnectPlanEditing() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  for (int g = 1; g <= kGearCount; ++g) {
+    if (watched == c_.Text1[g]) {
+      if (type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Left ||
+            key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down) {
+          RequestBoxKey(g, key);
+          return true;
+        }
+      } else if (type == QEvent::FocusOut) {
+        RequestBoxLeft(g);
+      } else if (type == QEvent::MouseButtonDblClick) {
+        if (m_.Mode == Mode::Speed) c_.Text1[g]->clear();
+        return true;
+      }
+      return QMainWindow::eventFilter(watched, event);
+    }
+    if (watched == c_.Label34[g] && type == QEvent::MouseButtonDblClick) {
+      const int checkNe = static_cast<int>(RoundHalfEven(static_cast<double>(m_.CheckNe)));
+      m_.BaseNe[g] = checkNe;
+      m_.ReqNe[g] = checkNe;
+      ShowEngineSpeedRequest(g);
+      return true;
+    }
+  }
   if (type == QEvent::MouseButtonRelease) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (watched == c_.Command2) {

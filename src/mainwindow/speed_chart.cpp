@@ -99,14 +99,26 @@ ChartLegend::ChartLegend(QWidget* parent) : QWidget(parent) {
   current_->move(0, 20);
 }
 
+void ChartLegend::SetTexts(const QString& reference, const QString& current) {
+  reference_->setText(reference);
+  current_->setText(current);
+  update();
+}
+
 void ChartLegend::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  // The sample lines start right of the longer caption.
+  const int start = std::max(reference_->fontMetrics().horizontalAdvance(reference_->text()),
+                             current_->fontMetrics().horizontalAdvance(current_->text())) +
+                    8;
+  const int y1 = reference_->geometry().center().y();
+  const int y2 = current_->geometry().center().y();
   QPen dotted(kWhite);
   dotted.setStyle(Qt::DotLine);
   p.setPen(dotted);
-  p.drawLine(40, 10, width() - 4, 10);  // Line14
+  p.drawLine(start, y1, width() - 4, y1);  // Line14
   p.setPen(QPen(kWhite));
-  p.drawLine(40, 30, width() - 4, 30);  // Line15
+  p.drawLine(start, y2, width() - 4, y2);  // Line15
 }
 
 // --- ChartFrame ---

@@ -59,6 +59,7 @@ class ChartLegend : public QWidget {
 public:
   explicit ChartLegend(QWidget* parent);
   QLabel* CurrentLabel() const { return current_; }  // Label43: "CHG" or "REQ"
+  void SetTexts(const QString& reference, const QString& current);
   QLabel* RequestTitle() const { return request_; }  // Label38: "Request Mode"
 
 protected:

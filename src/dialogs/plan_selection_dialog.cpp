@@ -1,0 +1,200 @@
+#include "dialogs/plan_selection_dialog.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "calc/caption_text.h"
+#include "calc/number_picture.h"
+#include "calc/plan_search.h"
+#include "calc/speed_table.h"
+#include "formats/number_text.h"
+#include "widgets/twips.h"
+
+namespace zv {
+namespace {
+
+const QString kHeading = QStringLiteral("color: rgb(192,192,192); font: bold 8pt \"Arial\";");
+const QString kValue = QStringLiteral("color: white; font: bold 9pt \"Arial\";");
+const QString kBox =
+    QStringLiteral("background: rgb(192,192,192); color: rgb(0,0,128); font: 11pt \"Arial\";");
+const char* const kGearNames[7] = {"GEAR", "1ST", "2ND", "3RD", "4TH", "5TH", "6TH"};
+
+QLabel* Text(QWidget* parent, const QString& name, const QString& text, QRect r,
+             const QString& style, Qt::Alignment align = Qt::AlignCenter) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  l->setGeometry(r);
+  l->setStyleSheet(style);
+  l->setAlignment(align);
+  return l;
+}
+
+int RowTop(int g) { return 1500 + (6 - g) * 420; }
+
+}  // namespace
+
+PlanSelectionDialog::PlanSelectionDialog(const Model& model, QWidget* parent)
+    : QWidget(parent, Qt::Window), model_(model) {
+  setObjectName(QStringLiteral("Form4"));
+  setAttribute(Qt::WA_StyledBackground);
+  setStyleSheet(QStringLiteral("#Form4 { background: rgb(0,0,128); }"));
+  const bool japanese = model_.Language == "JP" && model_.JapanLocale == 1;
+  setWindowTitle(japanese ? QStringLiteral("選出されたミッションプラン")
+                          : QStringLiteral("Selected Mission Plan"));
+  setFixedSize(Px(7140), Px(6540));
+
+  Text(this, QStringLiteral("Label4"), QStringLiteral("Primary"), TwipRect(120, 120, 840, 300),
+       kHeading, Qt::AlignLeft | Qt::AlignVCenter);
+  primary_ = Text(this, QStringLiteral("Label1"), QString(), TwipRect(960, 120, 780, 300), kBox);
+  Text(this, QStringLiteral("Label5"), QStringLiteral("Final"), TwipRect(120, 480, 840, 300),
+       kHeading, Qt::AlignLeft | Qt::AlignVCenter);
+  final_ = Text(this, QStringLiteral("Label2"), QString(), TwipRect(960, 480, 780, 300), kBox);
+  Text(this, QStringLiteral("Label7"), QStringLiteral("TYRE_L"), TwipRect(1860, 120, 780, 300),
+       kHeading, Qt::AlignLeft | Qt::AlignVCenter);
+  Text(this, QStringLiteral("Label8"),
+       QString::fromStdString(SingleText(model_.TyreL, model_.DecimalSep)),
+       TwipRect(2640, 120, 780, 300), kValue, Qt::AlignRight | Qt::AlignVCenter);
+  Text(this, QStringLiteral("Label9"), QStringLiteral("Shift_Ne"), TwipRect(1860, 480, 780, 300),
+       kHeading, Qt::AlignLeft | Qt::AlignVCenter);
+  Text(this, QStringLiteral("Label10"), QString::number(model_.ShiftNe),
+       TwipRect(2640, 480, 780, 300), kValue, Qt::AlignRight | Qt::AlignVCenter);
+  auto* select = Text(this, QStringLiteral("Label3"),
+                      japanese ? QStringLiteral("選択") : QStringLiteral("Select"),
+                      TwipRect(120, 900, 840, 375), kHeading, Qt::AlignLeft | Qt::AlignVCenter);
+  if (japanese) select->setStyleSheet(kHeading + QStringLiteral(" font-family: \"IPAGothic\";"));
+  spin_ = new SpinButton(this);
+  spin_->setObjectName(QStringLiteral("Spin1"));
+  spin_->setGeometry(TwipRect(960, 870, 255, 435));
+  number_ = Text(this, QStringLiteral("Label6"), QString(), TwipRect(1260, 900, 720, 375), kValue,
+                 Qt::AlignLeft | Qt::AlignVCenter);
+
+  Text(this, ArrayName("Label23", 0), QStringLiteral("GEAR"), TwipRect(120, 1200, 540, 270),
+       kHeading);
+  Text(this, ArrayName("Label12", 7), QStringLiteral("PLAN"), TwipRect(690, 1200, 720, 270),
+       kHeading);
+  Text(this, QStringLiteral("Label16"), QStringLiteral("REQ"), TwipRect(1440, 1200, 600, 270),
+       kHeading);
+  Text(this, ArrayName("Label30", 0), QStringLiteral("SPEED"), TwipRect(2070, 1200, 780, 270),
+       kHeading);
+  for (int g = 1; g <= kGearCount; ++g) {
+    const QString color = GearColor(model_.Colors[g]).name();
+    Text(this, ArrayName("Label17", g), QString::fromLatin1(kGearNames[g]),
+         TwipRect(120, RowTop(g), 540, 330),
+         QStringLiteral("color: %1; font: bold 9pt \"Arial\";").arg(color),
+         Qt::AlignLeft | Qt::AlignVCenter);
+    rowLabel_[static_cast<std::size_t>(g)] =
+        Text(this, ArrayName("Label12", g), QString(), TwipRect(690, RowTop(g), 720, 330), kBox);
+    request_[static_cast<std::size_t>(g)] =
+        Text(this, ArrayName("Label11", g), QString(), TwipRect(1440, RowTop(g), 600, 330), kValue,
+             Qt::AlignRight | Qt::AlignVCenter);
+    speed_[static_cast<std::size_t>(g)] =
+        Text(this, ArrayName("Label24", g), QString(), TwipRect(2070, RowTop(g), 780, 330),
+             QStringLiteral("color: %1; font: bold 9pt \"Arial\";").arg(color),
+             Qt::AlignRight | Qt::AlignVCenter);
+  }
+  for (int k = 1; k < kGearCount; ++k) {
+    step_[static_cast<std::size_t>(k)] = Text(
+        this, ArrayName("Label39", k), QString(), TwipRect(2880, RowTop(k) - 210, 420, 240),
+        QStringLiteral("color: white; font: 7pt \"Arial\";"), Qt::AlignRight | Qt::AlignVCenter);
+  }
+
+  chart_ = new ChartFrame(this);
+  chart_->setGeometry(TwipRect(3600, 120, 3420, 6240));
+  chart_->Legend()->SetTexts(QStringLiteral("REQ"), QStringLiteral("SPEED"));
+  chart_->SetGrid(model_.MaxNe, model_.MaxSpeed);
+
+  ok_ = new QPushButton(QStringLiteral("O K"), this);
+  ok_->setObjectName(QStringLiteral("Command1"));
+  ok_->setGeometry(TwipRect(240, 4500, 1200, 420));
+  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel_->setObjectName(QStringLiteral("Command2"));
+  cancel_->setGeometry(TwipRect(1680, 4500, 1200, 420));
+  cancel_->setEnabled(model_.Mode != Mode::RefQr);
+
+  connect(spin_, &SpinButton::Down, this, [this] { Step(-1); });
+  connect(spin_, &SpinButton::Up, this, [this] { Step(+1); });
+  connect(ok_, &QPushButton::clicked, this, [this] {
+    answered_ = true;
+    emit Ok(CurrentPlan());
+    close();
+  });
+  connect(cancel_, &QPushButton::clicked, this, [this] {
+    answered_ = true;
+    emit Cancelled();
+    close();
+  });
+  spin_->setEnabled(model_.PlanCount() > 1);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  }
+  ShowPlan(1);
+}
+
+void PlanSelectionDialog::Step(int delta) {
+  const int count = model_.PlanCount();
+  int n = current_ + delta;
+  if (n < 1) n = count;
+  if (n > count) n = 1;
+  ShowPlan(n);
+}
+
+void PlanSelectionDialog::ShowPlan(int n) {
+  if (n < 1 || n > model_.PlanCount()) return;
+  current_ = n;
+  const PlanRecord& plan = CurrentPlan();
+  const char sep = model_.DecimalSep;
+  number_->setText(QStringLiteral("%1/%2").arg(n).arg(model_.PlanCount()));
+  primary_->setText(QString::fromStdString(model_.PrimaryTable[plan.primary].Label));
+  final_->setText(QString::fromStdString(model_.FinalTable[plan.final].Label));
+  const PerGear<float> speed = PlanSpeeds(model_, plan);
+  for (int g = 1; g <= kGearCount; ++g) {
+    const auto i = static_cast<std::size_t>(g);
+    request_[i]->setText(QString::number(static_cast<double>(model_.ReqSpeed[g])));
+    speed_[i]->setText(
+        QString::fromStdString(FixCaption(4, FormatPicture(speed[g], kSpeedPicture, sep))));
+    rowLabel_[i]->setText(QString::fromStdString(model_.GearCode[g][plan.rows[g]]));
+    if (g >= 2) {
+      step_[i - 1]->setText(QString::fromStdString(
+          FixCaption(3, FormatPicture(speed[g] - speed[g - 1], kStepPicture, sep))));
+    }
+  }
+
+  // The plan's rays solid, the requested ones dotted, the shift and check lines and the
+  // plan's saw-tooth.
+  ChartArea& area = *chart_->Area();
+  area.Clear();
+  const double maxNe = model_.MaxNe;
+  const double shiftNe = model_.ShiftNe;
+  if (shiftNe == 0) return;
+  for (int g = 1; g <= kGearCount; ++g) {
+    const QColor color = GearColor(model_.Colors[g]);
+    area.AddLine({0, 0}, {maxNe, maxNe * speed[g] / shiftNe}, color, Qt::SolidLine);
+    area.AddLine({0, 0}, {maxNe, maxNe * model_.ReqSpeed[g] / shiftNe}, color, Qt::DotLine);
+  }
+  area.AddLine({shiftNe, 0}, {shiftNe, double(model_.MaxSpeed)}, Qt::white, Qt::DashDotLine);
+  area.AddLine({double(model_.CheckNe), 0}, {double(model_.CheckNe), double(model_.MaxSpeed)},
+               QColor(192, 192, 192), Qt::DashDotDotLine);
+  for (int g = 1; g <= kGearCount; ++g) {
+    if (speed[g] == 0.0f) return;
+  }
+  QPointF at(0, 0);
+  const auto to = [&](double x, double y) {
+    area.AddLine(at, {x, y}, Qt::white, Qt::SolidLine);
+    at = {x, y};
+  };
+  to(shiftNe, speed[1]);
+  for (int g = 2; g <= kGearCount; ++g) {
+    to(static_cast<double>(speed[g - 1] / speed[g] * static_cast<float>(shiftNe)), speed[g - 1]);
+    to(shiftNe, speed[g]);
+  }
+  to(maxNe, maxNe * speed[6] / shiftNe);
+}
+
+void PlanSelectionDialog::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  emit Closed();
+  deleteLater();
+}
+
+}  // namespace zv
