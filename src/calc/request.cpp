@@ -92,20 +92,25 @@ std::optional<int> RequestStep(const std::string& lowerBox, const std::string& u
   return *upper - *lower;
 }
 
-std::vector<std::pair<double, double>> RequestSawTooth(const Model& m) {
-  const double shiftNe = m.ShiftNe;
+std::vector<std::pair<double, double>> SawTooth(const PerGear<float>& speeds, int shiftNe,
+                                                int maxNe) {
+  const double shift = shiftNe;
   std::vector<std::pair<double, double>> points;
   points.emplace_back(0.0, 0.0);
-  points.emplace_back(shiftNe, m.ReqSpeed[1]);
+  points.emplace_back(shift, speeds[1]);
   for (int g = 2; g <= kGearCount; ++g) {
-    const double below = m.ReqSpeed[g - 1];
-    const double here = m.ReqSpeed[g];
-    points.emplace_back(here == 0.0 ? 0.0 : shiftNe * below / here, below);
-    points.emplace_back(shiftNe, here);
+    const double below = speeds[g - 1];
+    const double here = speeds[g];
+    points.emplace_back(here == 0.0 ? 0.0 : shift * below / here, below);
+    points.emplace_back(shift, here);
   }
-  const double maxNe = m.MaxNe;
-  points.emplace_back(maxNe, shiftNe == 0.0 ? 0.0 : maxNe * m.ReqSpeed[6] / shiftNe);
+  const double right = maxNe;
+  points.emplace_back(right, shift == 0.0 ? 0.0 : right * speeds[6] / shift);
   return points;
+}
+
+std::vector<std::pair<double, double>> RequestSawTooth(const Model& m) {
+  return SawTooth(m.ReqSpeed, m.ShiftNe, m.MaxNe);
 }
 
 }  // namespace zv

@@ -50,9 +50,13 @@ std::string ClampedRequestText(const std::string& text);
 // The step shown between gear k's and gear k+1's request boxes, when both hold a number.
 std::optional<int> RequestStep(const std::string& lowerBox, const std::string& upperBox);
 
-// The saw-tooth of the requested speeds in chart coordinates (rpm, km/h): from the origin
-// up to the 1st gear's request at ShiftNe, down to the engine speed after each upshift and
-// up again, and finally along 6th gear to MaxNe.
+// The shift saw-tooth of six gear speeds in chart coordinates (rpm, km/h): from the origin
+// up to 1st gear's speed at ShiftNe, back to the engine speed after each upshift and up
+// again, and finally along 6th gear to MaxNe. A zero divisor puts the point at 0.
+std::vector<std::pair<double, double>> SawTooth(const PerGear<float>& speeds, int shiftNe,
+                                                int maxNe);
+
+// The saw-tooth of the requested speeds.
 std::vector<std::pair<double, double>> RequestSawTooth(const Model& m);
 
 }  // namespace zv

@@ -175,20 +175,7 @@ void PlanSelectionDialog::ShowPlan(int n) {
   area.AddLine({shiftNe, 0}, {shiftNe, double(model_.MaxSpeed)}, Qt::white, Qt::DashDotLine);
   area.AddLine({double(model_.CheckNe), 0}, {double(model_.CheckNe), double(model_.MaxSpeed)},
                QColor(192, 192, 192), Qt::DashDotDotLine);
-  for (int g = 1; g <= kGearCount; ++g) {
-    if (speed[g] == 0.0f) return;
-  }
-  QPointF at(0, 0);
-  const auto to = [&](double x, double y) {
-    area.AddLine(at, {x, y}, Qt::white, Qt::SolidLine);
-    at = {x, y};
-  };
-  to(shiftNe, speed[1]);
-  for (int g = 2; g <= kGearCount; ++g) {
-    to(static_cast<double>(speed[g - 1] / speed[g] * static_cast<float>(shiftNe)), speed[g - 1]);
-    to(shiftNe, speed[g]);
-  }
-  to(maxNe, maxNe * speed[6] / shiftNe);
+  DrawSawTooth(area, speed, model_.ShiftNe, model_.MaxNe);
 }
 
 void PlanSelectionDialog::closeEvent(QCloseEvent* event) {

@@ -5,18 +5,12 @@
 #include "formats/file_bytes.h"
 #include "formats/number_text.h"
 #include "formats/ratio_table.h"
+#include "model/text_case.h"
 
 namespace zv {
 namespace {
 
 constexpr std::size_t kMaxListedProblems = 50;
-
-std::string ToLowerAscii(std::string s) {
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return s;
-}
 
 std::string Quote(const std::string& s) {
   constexpr std::size_t kShown = 40;
@@ -191,7 +185,7 @@ bool MachineReader::Run() {
   m_.RefSpeed.fill(0.0f);
 
   if (auto name = Text("the machine name")) m_.MachineName = *name;
-  m_.MachineKey = ToLowerAscii(m_.MachineName);
+  m_.MachineKey = LowerAscii(m_.MachineName);
 
   if (!Keyword("FINAL-DRIVE")) return false;
   m_.FinalDriveCount = ReadList(m_.FinalDriveTeeth, "front sprocket");

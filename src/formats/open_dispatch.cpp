@@ -5,19 +5,10 @@
 #include "formats/data_file.h"
 #include "formats/file_bytes.h"
 #include "formats/machine_file.h"
+#include "model/text_case.h"
 
 namespace zv {
-namespace {
-
-std::string AsciiCase(std::string s, bool upper) {
-  for (char& c : s) {
-    if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return s;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::string MachineNameOfDataItem(const std::string& firstItem) {
   if (firstItem.size() <= 5) return {};
@@ -60,12 +51,12 @@ OpenedFile OpenAndClassify(Model& m, const std::filesystem::path& path, LegacyEn
   m.OpenedPath.assign(u8.begin(), u8.end());
   f.machineName = MachineNameOfDataItem(f.firstItem);
   if (m.MachineKey.empty()) {
-    m.MachineName = AsciiCase(f.machineName, true);
-    m.MachineKey = AsciiCase(f.machineName, false);
+    m.MachineName = UpperAscii(f.machineName);
+    m.MachineKey = LowerAscii(f.machineName);
     f.kind = OpenKind::PlanNeedsMachine;
     f.rest.reset();
     m.Result = Result::Data;
-  } else if (AsciiCase(f.machineName, false) != m.MachineKey) {
+  } else if (LowerAscii(f.machineName) != m.MachineKey) {
     f.kind = OpenKind::PlanOfAnother;
     f.rest.reset();
     m.Result = Result::Another;

@@ -11,6 +11,7 @@
 #include "calc/number_picture.h"
 #include "calc/request.h"
 #include "formats/number_text.h"
+#include "model/text_case.h"
 #include "shell/messages.h"
 #include "shell/registry.h"
 #include "widgets/twips.h"
@@ -23,13 +24,6 @@ constexpr int kDesignClientW = 9555;
 constexpr int kDesignClientH = 6660;
 constexpr int kFrameW = 9720 - kDesignClientW;
 constexpr int kFrameH = 7400 - kDesignClientH;
-
-std::string UpperAscii(std::string s) {
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return s;
-}
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 

@@ -255,11 +255,7 @@ void MainWindow::DrawRequestDiagram() {
   const double maxSpeed = m_.MaxSpeed;
   area.AddLine({double(m_.ShiftNe), 0}, {double(m_.ShiftNe), maxSpeed}, kGrey, Qt::DashDotLine);
   area.AddLine({double(m_.CheckNe), 0}, {double(m_.CheckNe), maxSpeed}, kGrey, Qt::DashDotDotLine);
-  const auto points = RequestSawTooth(m_);
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    area.AddLine({points[i - 1].first, points[i - 1].second}, {points[i].first, points[i].second},
-                 Qt::white, Qt::SolidLine);
-  }
+  DrawPolyline(area, RequestSawTooth(m_), Qt::white);
 }
 
 void MainWindow::CalculateMenu() {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "calc/request.h"
 #include "widgets/twips.h"
 
 namespace zv {
@@ -228,22 +229,25 @@ void DrawSpeedChart(ChartArea& area, const Model& m) {
     area.AddLine({double(m.CheckNe), 0}, {double(m.CheckNe), double(m.MaxSpeed)}, kGrey,
                  Qt::DashDotDotLine);
   }
-  // The shift saw-tooth, skipped when a speed is zero (no gear data).
-  for (int g = 1; g <= kGearCount; ++g) {
-    if (m.Speed[g] == 0.0f) return;
-  }
+  PerGear<float> speeds;
+  for (int g = 1; g <= kGearCount; ++g) speeds[g] = m.Speed[g];
+  DrawSawTooth(area, speeds, m.ShiftNe, m.MaxNe);
+}
+
+void DrawSawTooth(ChartArea& area, const PerGear<float>& speeds, int shiftNe, int maxNe) {
   if (shiftNe == 0) return;
-  QPointF at(0, 0);
-  const auto to = [&](double x, double y) {
-    area.AddLine(at, {x, y}, kWhite, Qt::SolidLine);
-    at = {x, y};
-  };
-  to(shiftNe, m.Speed[1]);
-  for (int k = 2; k <= kGearCount; ++k) {
-    to(shiftNe * m.Speed[k - 1] / m.Speed[k], m.Speed[k - 1]);
-    to(shiftNe, m.Speed[k]);
+  for (float speed : speeds) {
+    if (speed == 0.0f) return;  // no gear data
   }
-  to(double(m.MaxNe), double(m.MaxNe) * m.Speed[6] / shiftNe);
+  DrawPolyline(area, SawTooth(speeds, shiftNe, maxNe), kWhite);
+}
+
+void DrawPolyline(ChartArea& area, const std::vector<std::pair<double, double>>& points,
+                  const QColor& color) {
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    area.AddLine({points[i - 1].first, points[i - 1].second}, {points[i].first, points[i].second},
+                 color, Qt::SolidLine);
+  }
 }
 
 }  // namespace zv

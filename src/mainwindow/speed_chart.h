@@ -110,6 +110,11 @@ QColor GearColor(std::int32_t bgr);
 // shift line (dash-dot), the check line (dash-dot-dot) and the shift saw-tooth. Lines of
 // a zero speed are skipped.
 void DrawSpeedChart(ChartArea& area, const Model& m);
+// Solid lines through the points, in chart coordinates.
+void DrawPolyline(ChartArea& area, const std::vector<std::pair<double, double>>& points,
+                  const QColor& color);
+// The white shift saw-tooth of six speeds; nothing when a speed or the shift speed is zero.
+void DrawSawTooth(ChartArea& area, const PerGear<float>& speeds, int shiftNe, int maxNe);
 void DrawGearLine(ChartArea& area, const Model& m, float speed, const QColor& color,
                   Qt::PenStyle style = Qt::SolidLine);
 void DrawRefGearLine(ChartArea& area, const Model& m, float speed, const QColor& color,

@@ -13,6 +13,7 @@
 
 #include "formats/number_text.h"
 #include "formats/text_decoding.h"
+#include "model/text_case.h"
 #include "shell/registry.h"
 
 namespace zv {
@@ -29,13 +30,6 @@ std::optional<std::int32_t> NonZeroWhole(const std::string& text, char sep) {
 
 std::string TextOr(const std::string& text, const std::string& fallback) {
   return text.empty() ? fallback : text;
-}
-
-std::string ToUpper(std::string s) {
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return s;
 }
 
 // Copies a folder tree without replacing files that exist.
@@ -146,8 +140,8 @@ int ImportIniFile(const std::string& appPath, char decimalSep) {
     if (key == "DATA_PATH") write("Data_Path", value);
     if (key == "FONT") write("Pr_Font", value);
     if (key == "SEPARATE_34") write("Separate_34", value);
-    if (key == "QUICKQUIT") write("QuickQuit", ToUpper(value));
-    if (key == "LANGUAGE") write("Language", ToUpper(value));
+    if (key == "QUICKQUIT") write("QuickQuit", UpperAscii(value));
+    if (key == "LANGUAGE") write("Language", UpperAscii(value));
     if (key == "HISTORY") {
       if (const auto v = ParseInt32(NormalizeDecimal(value, decimalSep), decimalSep)) {
         write("His_Num", std::to_string(*v));
