@@ -319,7 +319,7 @@ void BuildGearPairTable(QWidget* client, Form2Controls& c) {
   Label(c.Picture9, QStringLiteral("Label30"), QStringLiteral("Count"),
         TwipRect(2760, 60, 1000, 300), kHeading);
   for (int g = 1; g <= 6; ++g) {
-    const int top = 420 + (6 - g) * 450;
+    const int top = 360 + (6 - g) * 480;
     const QString color = QLatin1String(kDesignColors[g]);
     c.Label44[g] =
         Label(picture22, ArrayName("Label44", g), QString::fromLatin1(kGearNames[g]),

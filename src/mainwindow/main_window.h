@@ -47,6 +47,10 @@ public:
   // Restore (Command7, f_rest): the plan as last loaded or saved.
   void RestorePlan();
 
+  // The gear-pair table (menu_comb): the wheels the plan's options need, from the
+  // machine's combination file. Toggles unless Caller is "COMB" (a refresh).
+  void ShowCombinationList();
+
   // Request mode: the request diagram, the search and the plan chosen from its results.
   void DrawRequestDiagram();
   void StartCalculation();  // Command6 "Calcurate"

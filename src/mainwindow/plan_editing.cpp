@@ -4,9 +4,14 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include "calc/caption_text.h"
 #include "calc/number_picture.h"
+#include "formats/combination_file.h"
+#include "formats/file_bytes.h"
 #include "formats/number_text.h"
 #include "mainwindow/main_window.h"
 #include "shell/messages.h"
@@ -51,6 +56,14 @@ void MainWindow::ConnectPlanEditing() {
   connect(c_.Text6, &QPlainTextEdit::textChanged, this, &MainWindow::RemarkEdited);
   connect(c_.f_mode, &QAction::triggered, this, [this] { ModeButton(Qt::LeftButton); });
   c_.Command2->installEventFilter(this);
+  connect(c_.menu_comb, &QAction::triggered, this, &MainWindow::ShowCombinationList);
+  // A right click or a double click on the chart opens the table, unless the 3rd/4th pair
+  // is one the machine cannot take.
+  const auto fromChart = [this] {
+    if (shade_[3] != Shade::Red) ShowCombinationList();
+  };
+  connect(c_.Picture19->Area(), &ChartArea::RightClicked, this, fromChart);
+  connect(c_.Picture19->Area(), &ChartArea::DoubleClicked, this, fromChart);
   connect(c_.Picture20, &MessagePanel::Answered9, this, [this] {
     if (c_.Picture20->Message() == m_.Msg[kMsgDataNotCorrect]) {
       // "Read Mission Plan": the plan stays as read from the file.
@@ -136,7 +149,47 @@ void MainWindow::SetPlanLabel(QLabel* label, const std::string& text) {
   const QString caption = Q(text);
   if (label->text() == caption) return;  // no change, no recalculation
   label->setText(caption);
-  if (m_.Caller != Caller::Module1) Recalculate();
+  if (m_.Caller == Caller::Module1) return;
+  Recalculate();
+  const bool gearRow =
+      std::find(c_.Label12.begin() + 1, c_.Label12.end(), label) != c_.Label12.end();
+  if (gearRow && c_.Picture9->isVisible()) {
+    m_.Caller = Caller::Comb;
+    ShowCombinationList();
+    m_.Caller = Caller::None;
+  }
+}
+
+void MainWindow::ShowCombinationList() {
+  if (m_.Mode != Mode::Change) return;
+  const bool shared = !HasSeparateThirdFourth(m_);
+  QLabel* main3 = c_.Label32[3];
+  const QRect row3 = main3->geometry();
+  main3->move(row3.x(), Px(shared ? 1575 : 1800));
+  QString style = main3->styleSheet();
+  style.replace(QRegularExpression(QStringLiteral("color:[^;]*;")),
+                QStringLiteral("color: %1;")
+                    .arg(shared ? QStringLiteral("white") : QStringLiteral("rgb(0,255,255)")));
+  main3->setStyleSheet(style);
+  c_.Label32[4]->setVisible(!shared);
+  if (c_.Picture9->isVisible() && m_.Caller != Caller::Comb) {
+    c_.Picture9->hide();
+    return;
+  }
+  for (int g = 1; g <= kGearCount; ++g) c_.Label31[g]->setText(Q(m_.GearCode[g][m_.GearSel[g]]));
+  const auto values = ReadCombinationFile(
+      m_, PathFromUtf8(m_.ListPath + "/" + m_.MachineName + ".CMB"),
+      m_.JapanLocale == 1 ? LegacyEncoding::ShiftJis : LegacyEncoding::Windows1252);
+  for (int g = 1; g <= kGearCount; ++g) {
+    if (values.main[g]) c_.Label32[g]->setText(Q(*values.main[g]));
+    if (values.count[g]) c_.Label33[g]->setText(Q(*values.count[g]));
+  }
+  QFont font = main3->font();
+  font.setPointSize(values.sharedMainFontSize.value_or(11));
+  main3->setFont(font);
+  if (!values.complete) return;  // no file, or a record cut short: the table stays hidden
+  c_.Picture9->show();
+  c_.Picture9->raise();
 }
 
 void MainWindow::StepPrimary(int delta) {

@@ -246,6 +246,38 @@ TEST_F(MainWindowTest, InconsistentPlanAsksWhatToDo) {
   EXPECT_TRUE(Find<QWidget>("Text4")->isEnabled());
 }
 
+TEST_F(MainWindowTest, ChartRightClickShowsTheWheelsOfThePlan) {
+  m.ListPath = ZV_SAMPLE_DIR;
+  m.Separate34 = "nv0";
+  w->ModeButton(Qt::LeftButton);
+  auto* chart = Find<ChartArea>("Picture21");
+  auto* table = Find<QWidget>("Picture9");
+  QTest::mouseClick(chart, Qt::LeftButton);
+  EXPECT_FALSE(table->isVisible());
+  QTest::mouseClick(chart, Qt::RightButton);
+  ASSERT_TRUE(table->isVisible());
+  EXPECT_EQ(Find<QLabel>("Label31_1")->text(), QStringLiteral("13/32"));
+  EXPECT_EQ(Find<QLabel>("Label32_1")->text(), QStringLiteral("13"));
+  EXPECT_EQ(Find<QLabel>("Label32_3")->text(), QStringLiteral("29/26"));  // shared 3rd/4th wheel
+  EXPECT_FALSE(Find<QLabel>("Label32_4")->isVisible());
+  // A changed option refreshes the table, which stays open.
+  Spin("Spin6_1", true);
+  EXPECT_TRUE(table->isVisible());
+  EXPECT_EQ(Find<QLabel>("Label32_1")->text(), QStringLiteral("13"));
+  EXPECT_EQ(Find<QLabel>("Label33_1")->text(), QStringLiteral("31"));
+  // The menu entry toggles it.
+  Find<QAction>("menu_comb")->trigger();
+  EXPECT_FALSE(table->isVisible());
+  QTest::mouseDClick(chart, Qt::LeftButton);
+  EXPECT_TRUE(table->isVisible());
+  QTest::mouseDClick(table, Qt::LeftButton);
+  EXPECT_FALSE(table->isVisible());
+  // With a forbidden 3rd/4th pair the chart does not open it.
+  for (int i = 0; i < 3; ++i) Spin("Spin6_4", true);
+  QTest::mouseClick(chart, Qt::RightButton);
+  EXPECT_FALSE(table->isVisible());
+}
+
 TEST_F(MainWindowTest, SecondInstanceHasNoOptionMenu) {
   m.FirstInstance = 0;
   MainWindow second(m);
