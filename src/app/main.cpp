@@ -1,6 +1,5 @@
 // zorvanta: the gearing calculator's window program.
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -14,12 +13,6 @@ class DialogPrompts : public zv::StartupPrompts {
 public:
   void Warn(const QString& text) override {
     QMessageBox::warning(nullptr, QStringLiteral("Mr.Zorvanta"), text);
-  }
-  std::optional<QString> ChooseFile(const QString& title, const QString& folder,
-                                    const QString& pattern) override {
-    const QString path = QFileDialog::getOpenFileName(nullptr, title, folder, pattern);
-    if (path.isEmpty()) return std::nullopt;
-    return path;
   }
 };
 

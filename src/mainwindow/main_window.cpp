@@ -1,5 +1,13 @@
 #include "mainwindow/main_window.h"
 
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QSessionManager>
+#include <QUrl>
+
+#include "mainwindow/file_commands.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -39,6 +47,9 @@ MainWindow::MainWindow(Model& model, QWidget* parent) : QMainWindow(parent), m_(
   view_.title = m_.ProductName;
   ConnectPlanEditing();
   ConnectRequestMode();
+  files_ = new FileCommands(m_, *this);
+  startDataPath_ = m_.DataPath;
+  ConnectFileCommands();
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));
   timer1_->setSingleShot(true);
@@ -115,6 +126,56 @@ void MainWindow::ShowMachineTitle() {
 void MainWindow::Beep() {
   ++beeps_;
   QApplication::beep();
+}
+
+// --- files and the end of the run ---
+
+void MainWindow::ConnectFileCommands() {
+  connect(c_.menu_list_load, &QAction::triggered, this,
+          [this] { files_->ShowLoadDialog(Mode::List); });
+  connect(c_.menu_data_load, &QAction::triggered, this,
+          [this] { files_->ShowLoadDialog(Mode::Data); });
+  connect(c_.Command3, &QPushButton::clicked, this, [this] { files_->ShowLoadDialog(Mode::Data); });
+  connect(c_.menu_qr, &QAction::triggered, this, [this] { files_->ShowLoadDialog(Mode::Qr); });
+  connect(c_.menu_data_ref, &QAction::triggered, this,
+          [this] { files_->ShowLoadDialog(Mode::Ref); });
+  connect(c_.Command5, &QPushButton::clicked, this,
+          [this] { files_->OpenDialog(DialogMode::Save); });
+  connect(c_.menu_save, &QAction::triggered, this, [this] { files_->ShowSaveDialog(); });
+  connect(c_.menu_del, &QAction::triggered, this, [this] { files_->ShowDeleteDialog(); });
+  connect(c_.menu_quit, &QAction::triggered, this, &QWidget::close);
+  connect(c_.menu_his_clear[1], &QAction::triggered, this, [this] { files_->ClearHistory(); });
+  connect(c_.menu_folder, &QAction::triggered, this, [this] {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(startDataPath_)));
+  });
+  connect(c_.Picture20, &MessagePanel::Answered8, this, [this] { files_->Answer(true); });
+  connect(c_.Picture20, &MessagePanel::Answered9, this, [this] { files_->Answer(false); });
+  // A desktop logout waits while the plan has unsaved changes.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+    if (m_.QuickQuit == YesNo::Yes || m_.Changed != Changed::Yes) return;
+    if (manager.allowsInteraction()) {
+      const QString text = m_.JapanLocale == 1
+                               ? QStringLiteral(
+                                     "Windowsの終了処理を停止しました\r\n「ぞるばんた君」終了後再度"
+                                     "終了処理を実行して下さい")
+                               : QStringLiteral(
+                                     "Now Stopped Windows Shutdown Proccess\r\nPlease do Shutdown "
+                                     "again after Mr.Zorvanta finished !");
+      QMessageBox::information(this, windowTitle(), text);
+      manager.release();
+    }
+    manager.cancel();
+    files_->CloseRequested();
+  });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!files_->CloseRequested()) {
+    event->ignore();
+    return;
+  }
+  files_->Unload();
+  event->accept();
 }
 
 // --- resizing ---

@@ -21,13 +21,18 @@
 
 namespace zv {
 
+class FileCommands;
+
 class MainWindow : public QMainWindow {
   Q_OBJECT
+  friend class FileCommands;
 
 public:
   explicit MainWindow(Model& model, QWidget* parent = nullptr);
 
   const Form2Controls& Controls() const { return c_; }
+  // The file dialog, the unsaved-change questions, the history and the end of the run.
+  FileCommands& Files() { return *files_; }
   ChangeView& View() { return view_; }
   // Shows view_.title and the Restore state.
   void ApplyView();
@@ -79,6 +84,7 @@ public:
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -110,6 +116,7 @@ private:
   void ShowReferenceColumn();
   void SetPlanEditing(bool enabled);
   void ConnectRequestMode();
+  void ConnectFileCommands();
   void EnterRequestMode();
   void LeaveRequestMode();
   void SetGearKind(int g, RequestKind kind);
@@ -133,6 +140,8 @@ private:
   std::array<Shade, 7> shade_{};
   std::function<void(const QString&, const QString&)> critical_;
   class PlanSelectionDialog* selection_ = nullptr;
+  FileCommands* files_ = nullptr;
+  std::string startDataPath_;
   QTimer* timer1_ = nullptr;
   int beeps_ = 0;
   int recalcs_ = 0;

@@ -71,6 +71,16 @@ void MainWindow::ConnectPlanEditing() {
       SetPlanEditing(true);
     }
   });
+  connect(c_.Picture20, &MessagePanel::Answered8, this, [this] {
+    if (c_.Picture20->Message() == m_.Msg[kMsgDataNotCorrect]) {
+      // "Recalc by SPEED": the gear rows that reach the stored speeds are searched; every
+      // request not set yet takes the stored speed of its gear.
+      c_.Picture20->hide();
+      SetPlanEditing(true);
+      ModeButton(Qt::LeftButton);
+      StartCalculation();
+    }
+  });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

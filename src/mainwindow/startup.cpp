@@ -177,27 +177,21 @@ void Startup::ShowMainWindow() {
 }
 
 void Startup::AskForMachineFile() {
-  const auto path =
-      prompts_.ChooseFile(QString::fromStdString(m_.Msg[kMsgLoadListTitle]),
-                          QString::fromStdString(m_.ListPath), QStringLiteral("*.RAT"));
-  if (path) Open(path->toStdString(), Caller::Form3);
+  m_.Caller = Caller::Form1Timer;
+  window_->Files().OpenDialog(DialogMode::LoadList);
   m_.Caller = Caller::None;
 }
 
-void Startup::AskForDataFile() {
-  const auto path = prompts_.ChooseFile(
-      QString::fromStdString(m_.Msg[kMsgLoadDataTitle]), QString::fromStdString(m_.DataPath),
-      QStringLiteral("*.") + QString::fromStdString(m_.MachineKey));
-  if (path) Open(path->toStdString(), Caller::Form3);
-  m_.Caller = Caller::None;
-}
+void Startup::AskForDataFile() { window_->Files().OpenDialog(DialogMode::LoadData); }
 
+// While starting, files are opened as the main window opens them, except that a bad
+// command line is reported in a message box.
 void Startup::ShowBadCommandLine() {
   prompts_.Warn(QString::fromUtf8(BadCommandLineText(options_.regional.country)));
 }
 
 void Startup::ShowDialogMessage(const std::string& text) {
-  if (!text.empty()) dialogMessage_ = text;
+  window_->Files().ShowDialogMessage(text);
 }
 
 void Startup::AskMachineChange(OpenedFile file) {
@@ -205,19 +199,13 @@ void Startup::AskMachineChange(OpenedFile file) {
   ReadOpenedMachine(m_, file, *this);
 }
 
-void Startup::MachineRead(const MachineFileReport& report) {
-  if (report.ok() && window_) window_->MachineLoaded();
-}
+void Startup::MachineRead(const MachineFileReport& report) { window_->Files().MachineRead(report); }
 
-void Startup::PlanRead(const PlanLoad& load) {
-  if (window_) window_->PlanShown(load);
-}
+void Startup::PlanRead(const PlanLoad& load) { window_->Files().PlanRead(load); }
 
-void Startup::AddHistory(const std::string&) {
-  // The file history of the machine belongs to the main window's File menu.
-}
+void Startup::AddHistory(const std::string& path) { window_->Files().AddHistory(path); }
 
-void Startup::RemoveHistory(const std::string&) {}
+void Startup::RemoveHistory(const std::string& path) { window_->Files().RemoveHistory(path); }
 
 ChangeView& Startup::View() { return window_->View(); }
 

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+#include "mainwindow/file_commands.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/splash_window.h"
 #include "model/model.h"
@@ -32,9 +33,6 @@ public:
   virtual ~StartupPrompts() = default;
   // A message box with the exclamation icon.
   virtual void Warn(const QString& text) = 0;
-  // The file dialog for machine or data files; the chosen path, or nothing.
-  virtual std::optional<QString> ChooseFile(const QString& title, const QString& folder,
-                                            const QString& pattern) = 0;
 };
 
 struct StartupOptions {
@@ -60,8 +58,6 @@ public:
   SplashWindow* Splash() const { return splash_.get(); }
   InstanceFile* Instance() { return instance_ ? &*instance_ : nullptr; }
   QTimer& Timer() { return timer_; }
-  // The text the file dialog's message line would show.
-  const std::string& DialogMessage() const { return dialogMessage_; }
 
   // OpenFileHost
   void ShowBadCommandLine() override;
@@ -93,7 +89,6 @@ private:
   QTimer timer_;
   bool secondTickPending_ = false;
   OpenFileResult commandLineResult_;
-  std::string dialogMessage_;
 };
 
 }  // namespace zv

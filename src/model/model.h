@@ -105,6 +105,8 @@ struct Model {
   std::string ListPath;
   std::string DataPath;
   int HisNum = 0;
+  int HisPick = 0;    // history entry waiting behind an unsaved-change question
+  int ExtNumber = 0;  // registration number of this machine's data-file extension; 0 = none
   int MinPlan = 0;
   YesNo QuickQuit = YesNo::None;
   std::string Language;

@@ -84,6 +84,8 @@ QString TempFolder() {
   return dir;
 }
 
+bool AnyInstanceFile(const QString& workDir) { return !InstanceFiles(workDir).isEmpty(); }
+
 bool AnyInstanceRunning(const QString& workDir) {
   for (const QString& file : InstanceFiles(workDir)) {
     if (IsLocked(file)) return true;

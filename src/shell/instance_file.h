@@ -43,6 +43,8 @@ QString TempFolder();
 
 // True when a file GEARnnn.TMP in workDir is locked by a running instance.
 bool AnyInstanceRunning(const QString& workDir);
+// True when any file GEARnnn.TMP is in workDir.
+bool AnyInstanceFile(const QString& workDir);
 
 // Title prefix and changed suffix: in Japan "ぞるばんた君[n+1] - " and " - 変更", elsewhere
 // "Mr.Zorvanta" and " - Changed".

@@ -8,8 +8,11 @@
 
 #include "../shell/temp_env.h"
 #include "calc/plan_files.h"
+#include "dialogs/file_dialog.h"
 #include "formats/machine_file.h"
+#include "mainwindow/file_commands.h"
 #include "mainwindow/startup.h"
+#include "qt_print.h"
 #include "shell/registry.h"
 #include "shell/settings.h"
 
@@ -19,14 +22,7 @@ namespace {
 class FakePrompts : public StartupPrompts {
 public:
   void Warn(const QString& text) override { warnings.push_back(text); }
-  std::optional<QString> ChooseFile(const QString& title, const QString&,
-                                    const QString& pattern) override {
-    asked.push_back(title + " " + pattern);
-    return answer;
-  }
   std::vector<QString> warnings;
-  std::vector<QString> asked;
-  std::optional<QString> answer;
 };
 
 class StartupTest : public ::testing::Test {
@@ -94,7 +90,7 @@ TEST_F(StartupTest, FirstRunOpensTheDefaultMachine) {
   EXPECT_EQ(m_.Mode, Mode::Basing);
   EXPECT_EQ(m_.Msg[0], "Load List File Select");
   EXPECT_TRUE(prompts_.warnings.empty());
-  EXPECT_TRUE(prompts_.asked.empty());
+  EXPECT_FALSE(s->Window()->Files().Dialog().isVisible());
 }
 
 TEST_F(StartupTest, SettingsFileIsImportedOnTheFirstRunOnly) {
@@ -158,8 +154,9 @@ TEST_F(StartupTest, MissingCommandLineFileIsReportedThenAPlanIsAskedFor) {
   ASSERT_EQ(prompts_.warnings.size(), 1u);
   EXPECT_EQ(prompts_.warnings[0],
             QStringLiteral("Bad Command-line Option or Bad File-name or File-type."));
-  ASSERT_EQ(prompts_.asked.size(), 1u);
-  EXPECT_EQ(prompts_.asked[0], QStringLiteral("Load Data File Select *.zo4"));
+  FileDialog& dialog = s->Window()->Files().Dialog();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Load Data File Select"));
   EXPECT_TRUE(s->Window()->isVisible());
   EXPECT_EQ(m_.MachineName, "ZO4");
 }
@@ -170,22 +167,34 @@ TEST_F(StartupTest, UnknownCommandLineFileAsksForAPlan) {
   notes.write("hello, world\r\n");
   notes.close();
   const QString plan = SavePlan("ZO4.RAT", "chosen.zo4");
-  prompts_.answer = plan;
   auto s = Begin(app_ + "/notes.txt");
   s->FirstTick();
   EXPECT_TRUE(prompts_.warnings.empty());
-  EXPECT_EQ(s->DialogMessage(), "You selected unknown file type.");
-  ASSERT_EQ(prompts_.asked.size(), 1u);
+  FileDialog& dialog = s->Window()->Files().Dialog();
+  ASSERT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Load Data File Select"));
+  EXPECT_EQ(dialog.Message(), "You selected unknown file type.");
+  // The user picks the plan in the dialog.
+  const auto found = dialog.Files()->findItems(QStringLiteral("chosen.zo4"), Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  QTest::mouseClick(dialog.Files()->viewport(), Qt::LeftButton, {},
+                    dialog.Files()->visualItemRect(found[0]).center());
+  EXPECT_TRUE(dialog.Ok()->isEnabled());
+  QTest::mouseClick(dialog.Ok(), Qt::LeftButton);
   EXPECT_EQ(Title(*s), QStringLiteral("Mr.Zorvanta[ZO4] - [DAT] - [chosen.zo4]"));
+  EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(StartupTest, WithoutTheDefaultMachineAMachineFileIsAskedFor) {
   QFile::remove(app_ + "/LIST/ZO4.RAT");
-  prompts_.answer = app_ + "/LIST/ZR5.RAT";
   auto s = Begin({});
   s->FirstTick();
-  ASSERT_EQ(prompts_.asked.size(), 1u);
-  EXPECT_EQ(prompts_.asked[0], QStringLiteral("Load List File Select *.RAT"));
+  FileDialog& dialog = s->Window()->Files().Dialog();
+  ASSERT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Load List File Select"));
+  ASSERT_TRUE(dialog.SelectFile(QStringLiteral("ZR5.RAT")));
+  dialog.Ok()->setEnabled(true);
+  QTest::mouseClick(dialog.Ok(), Qt::LeftButton);
   EXPECT_EQ(m_.MachineName, "ZR5");
   EXPECT_TRUE(s->Window()->isVisible());
 }

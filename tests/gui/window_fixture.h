@@ -13,6 +13,7 @@
 #include "calc/plan_files.h"
 #include "formats/machine_file.h"
 #include "mainwindow/main_window.h"
+#include "qt_print.h"
 #include "shell/messages.h"
 
 namespace zv {

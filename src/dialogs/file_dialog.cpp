@@ -1,0 +1,316 @@
+#include "dialogs/file_dialog.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStorageInfo>
+
+#include "formats/file_history.h"
+#include "shell/messages.h"
+#include "widgets/twips.h"
+
+namespace zv {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The folders that lead to a path: "/", "/home", "/home/rider", ...
+QStringList Ancestors(const QString& path) {
+  QStringList out;
+  QString p = QDir::cleanPath(path);
+  while (true) {
+    out.prepend(p);
+    const QString up = QFileInfo(p).path();
+    if (up == p || p == QStringLiteral("/") || up.isEmpty()) break;
+    p = up;
+  }
+  return out;
+}
+
+}  // namespace
+
+FileDialog::FileDialog(const Model& model, QWidget* parent)
+    : QDialog(parent),
+      m_(model),
+      heading_(new QLabel(QStringLiteral("File Name"), this)),
+      message_(new QLabel(this)),
+      name_(new QComboBox(this)),
+      files_(new QListWidget(this)),
+      types_(new QComboBox(this)),
+      path_(new QLabel(this)),
+      folders_(new QListWidget(this)),
+      drives_(new QComboBox(this)),
+      ok_(new QPushButton(QStringLiteral("OK"), this)),
+      cancel_(new QPushButton(QStringLiteral("CANCEL"), this)),
+      quit_(new QPushButton(QStringLiteral("QUIT"), this)) {
+  setObjectName(QStringLiteral("Form3"));
+  setFixedSize(Px(7950), Px(3120));
+  const auto place = [](QWidget* w, const char* name, int l, int t, int width, int h) {
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(TwipRect(l, t, width, h));
+  };
+  place(heading_, "Label1", 120, 120, 975, 240);
+  place(message_, "Label4", 120, 120, 3255, 285);
+  place(name_, "Combo1", 120, 420, 3255, 390);
+  place(files_, "File1", 120, 840, 3255, 1440);
+  place(types_, "Combo2", 120, 2625, 3255, 300);
+  auto* dirHeading = new QLabel(QStringLiteral("Directory"), this);
+  place(dirHeading, "Label2", 3480, 120, 855, 240);
+  place(path_, "Label3", 3480, 420, 3315, 300);
+  place(folders_, "Dir1", 3540, 780, 3195, 1710);
+  place(drives_, "Drive1", 3540, 2640, 3195, 300);
+  place(ok_, "Command1", 6840, 780, 975, 375);
+  place(cancel_, "Command2", 6840, 1440, 975, 375);
+  place(quit_, "Command3", 6840, 2100, 975, 375);
+  name_->setEditable(true);
+  message_->setStyleSheet(
+      QStringLiteral("color: red; background: palette(window); font: bold 9pt;"));
+  if (m_.JapanLocale == 1)
+    message_->setStyleSheet(message_->styleSheet() +
+                            QStringLiteral(" font-family: \"IPAGothic\";"));
+  message_->setText(Q(m_.Msg[kMsgFileNotExist]));
+  message_->hide();
+  path_->setStyleSheet(QStringLiteral("font: 8pt;"));
+  ok_->setDefault(true);
+  ok_->setEnabled(false);
+
+  connect(ok_, &QPushButton::clicked, this, &FileDialog::OkPressed);
+  connect(cancel_, &QPushButton::clicked, this, &FileDialog::CancelPressed);
+  connect(quit_, &QPushButton::clicked, this, &FileDialog::QuitPressed);
+  connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    ok_->setEnabled(true);
+    name_->setEditText(item->text());
+  });
+  connect(files_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    // A double click is OK, except where it would delete or reload a history entry.
+    if (ModeFromTitle() == DialogMode::Delete || m_.Caller == Caller::CloseOpen) return;
+    name_->setEditText(item->text());
+    ok_->setEnabled(true);
+    emit OkPressed();
+  });
+  connect(folders_, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { SetFolder(item->data(Qt::UserRole).toString()); });
+  connect(types_, &QComboBox::activated, this, [this](int) {
+    name_->setEditText(types_->currentText());
+    SetPattern(types_->currentText());
+  });
+  connect(drives_, &QComboBox::activated, this, [this](int) {
+    const QString root = drives_->currentData().toString();
+    if (QDir(root).exists()) SetFolder(root);
+  });
+  connect(name_, &QComboBox::editTextChanged, this, &FileDialog::NameEdited);
+  name_->lineEdit()->installEventFilter(this);
+  folders_->installEventFilter(this);
+  files_->installEventFilter(this);
+  drives_->installEventFilter(this);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  }
+  FillDrives();
+}
+
+void FileDialog::FillDrives() {
+  drives_->clear();
+  drives_->addItem(QStringLiteral("/"), QStringLiteral("/"));
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    if (!volume.isValid() || !volume.isReady() || volume.rootPath() == QStringLiteral("/"))
+      continue;
+    drives_->addItem(volume.rootPath(), volume.rootPath());
+  }
+}
+
+void FileDialog::SetFolder(const QString& folder) {
+  folder_ = QDir::cleanPath(folder);
+  path_->setText(folder_);
+  // The drive is the volume that holds the folder.
+  const QString root = QStorageInfo(folder_).rootPath();
+  const int index = drives_->findData(root);
+  drives_->setCurrentIndex(index >= 0 ? index : 0);
+  FillFolders();
+  FillFiles();
+  ok_->setEnabled(false);
+}
+
+void FileDialog::FillFolders() {
+  folders_->clear();
+  const QStringList ancestors = Ancestors(folder_);
+  int depth = 0;
+  for (const QString& a : ancestors) {
+    const QString name = a == QStringLiteral("/") ? a : QFileInfo(a).fileName();
+    auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + name, folders_);
+    item->setData(Qt::UserRole, a);
+    ++depth;
+  }
+  folders_->setCurrentRow(folders_->count() - 1);
+  for (const QString& sub :
+       QDir(folder_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + sub, folders_);
+    item->setData(Qt::UserRole, QDir(folder_).filePath(sub));
+  }
+}
+
+void FileDialog::SetPattern(const QString& pattern) {
+  pattern_ = pattern;
+  FillFiles();
+}
+
+void FileDialog::FillFiles() {
+  files_->clear();
+  QDir dir(folder_);
+  dir.setNameFilters({pattern_ == QStringLiteral("*.*") ? QStringLiteral("*") : pattern_});
+  files_->addItems(dir.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase));
+}
+
+QString FileDialog::SelectedName() const {
+  const QListWidgetItem* item = files_->currentItem();
+  return item != nullptr && item->isSelected() ? item->text() : QString();
+}
+
+bool FileDialog::SelectFile(const QString& name) {
+  for (int i = 0; i < files_->count(); ++i) {
+    if (files_->item(i)->text().compare(name, Qt::CaseInsensitive) == 0) {
+      files_->setCurrentRow(i);
+      files_->item(i)->setSelected(true);
+      return true;
+    }
+  }
+  files_->clearSelection();
+  return false;
+}
+
+QString FileDialog::NameText() const { return name_->currentText(); }
+void FileDialog::SetNameText(const QString& text) { name_->setEditText(text); }
+
+void FileDialog::ShowMessage(const std::string& text) {
+  message_->setText(Q(text));
+  message_->show();
+  message_->raise();
+}
+
+void FileDialog::HideMessage() { message_->hide(); }
+
+void FileDialog::NameEdited(const QString& text) {
+  if (ModeFromTitle() == DialogMode::Save) ok_->setEnabled(true);
+  if (text.isEmpty()) ok_->setEnabled(false);
+  if (m_.Caller != Caller::Form1Timer) message_->hide();
+}
+
+void FileDialog::NameEntered() {
+  const std::string typed = NameText().toStdString();
+  const std::string name = EnteredName(typed, m_.MachineKey);
+  if (name.empty()) {
+    name_->setEditText(QString());
+    return;
+  }
+  if (!SelectFile(Q(name))) files_->clearSelection();
+  name_->setEditText(Q(name));
+  ok_->setEnabled(true);
+  emit OkPressed();
+}
+
+DialogMode FileDialog::ModeFromTitle() const {
+  const std::string title = windowTitle().toStdString();
+  if (title == m_.Msg[kMsgLoadListTitle]) return DialogMode::LoadList;
+  if (title == m_.Msg[kMsgLoadDataTitle]) return DialogMode::LoadData;
+  if (title == m_.Msg[kMsgSaveTitle]) return DialogMode::Save;
+  if (title == m_.Msg[kMsgDeleteTitle]) return DialogMode::Delete;
+  if (title == m_.Msg[kMsgQuickRatioTitle]) return DialogMode::QuickRatio;
+  if (title == m_.Msg[kMsgReferenceTitle]) return DialogMode::Reference;
+  return DialogMode::None;
+}
+
+void FileDialog::Prepare(DialogMode mode) {
+  const QString dataPattern = QStringLiteral("*.") + Q(m_.MachineKey);
+  static const int kTitles[] = {kMsgLoadListTitle, kMsgLoadDataTitle,   kMsgSaveTitle,
+                                kMsgDeleteTitle,   kMsgQuickRatioTitle, kMsgReferenceTitle};
+  setWindowTitle(Q(m_.Msg[kTitles[static_cast<int>(mode)]]));
+  types_->clear();
+  QString pattern = dataPattern;
+  switch (mode) {
+    case DialogMode::LoadList:
+      types_->addItem(QStringLiteral("*.RAT"));
+      pattern = QStringLiteral("*.RAT");
+      break;
+    case DialogMode::LoadData:
+    case DialogMode::Save:
+      types_->addItems({QStringLiteral("*.RAT"), dataPattern});
+      break;
+    case DialogMode::Delete:
+      types_->addItem(dataPattern);
+      break;
+    default:
+      types_->addItem(QStringLiteral("*.*"));
+      pattern = QStringLiteral("*.*");
+      break;
+  }
+  types_->setCurrentIndex(types_->findText(pattern));
+  name_->setEditText(pattern);
+  pattern_ = pattern;
+  SetFolder(Q(mode == DialogMode::LoadList ? m_.ListPath : m_.DataPath));
+  ok_->setEnabled(false);
+  ok_->setText(mode == DialogMode::Delete ? QStringLiteral("Delete") : QStringLiteral("OK"));
+  cancel_->setText(QStringLiteral("CANCEL"));
+  cancel_->setEnabled(true);
+  quit_->setVisible(mode != DialogMode::LoadData && mode != DialogMode::Reference);
+  if (mode == DialogMode::QuickRatio) ShowMessage(m_.Msg[kMsgSelectQuickRatio]);
+  if (mode == DialogMode::Reference) ShowMessage(m_.Msg[kMsgSelectReference]);
+  for (QWidget* w : std::initializer_list<QWidget*>{types_, name_, files_, heading_}) w->show();
+}
+
+bool FileDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (watched == name_->lineEdit()) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      NameEntered();
+      return true;
+    }
+    if (key == Qt::Key_Down) {
+      files_->setFocus();
+      return true;
+    }
+  } else if (watched == folders_) {
+    ok_->setEnabled(false);
+    if (key == Qt::Key_Backspace) {
+      if (folder_ == QStringLiteral("/")) {
+        drives_->setFocus();
+      } else {
+        SetFolder(QFileInfo(folder_).path());
+      }
+      return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (QListWidgetItem* item = folders_->currentItem())
+        SetFolder(item->data(Qt::UserRole).toString());
+      return true;
+    }
+    if (key == Qt::Key_Left) {
+      files_->setFocus();
+      if (files_->count() > 0) {
+        files_->setCurrentRow(0);
+        files_->item(0)->setSelected(true);
+      }
+      return true;
+    }
+  } else if (watched == files_ && key == Qt::Key_Right) {
+    if (files_->currentRow() > 0) files_->setCurrentRow(files_->currentRow() - 1);
+    name_->setEditText(QString());
+    ok_->setEnabled(false);
+    folders_->setFocus();
+    return true;
+  } else if (watched == drives_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    folders_->setFocus();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void FileDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FillFolders();
+}
+
+}  // namespace zv

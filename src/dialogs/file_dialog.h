@@ -1,0 +1,88 @@
+#pragma once
+// The program's own file selection dialog (Form3). One window serves six jobs, told by its
+// title (a text of the message table): loading a machine file or a data file, saving,
+// deleting, choosing a quick-ratio or a reference file. Questions and problems appear in
+// its message line (Label4); a second OK answers "yes". What OK does is decided by the
+// owner from the title; this class keeps the lists, the name box and the message line.
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <string>
+
+#include "model/model.h"
+
+namespace zv {
+
+enum class DialogMode { LoadList, LoadData, Save, Delete, QuickRatio, Reference, None };
+
+class FileDialog : public QDialog {
+  Q_OBJECT
+
+public:
+  FileDialog(const Model& model, QWidget* parent);
+
+  // Title, type box, name box, pattern, folder, buttons and message line for a mode.
+  void Prepare(DialogMode mode);
+  // The mode named by the current title.
+  DialogMode ModeFromTitle() const;
+
+  QString Folder() const { return folder_; }
+  void SetFolder(const QString& folder);
+  void SetPattern(const QString& pattern);
+  QString SelectedName() const;
+  bool SelectFile(const QString& name);
+  QString NameText() const;
+  void SetNameText(const QString& text);
+
+  void ShowMessage(const std::string& text);
+  void HideMessage();
+  void SetMessage(const std::string& text) { message_->setText(QString::fromStdString(text)); }
+  std::string Message() const { return message_->text().toStdString(); }
+  bool MessageShown() const { return !message_->isHidden(); }
+
+  QPushButton* Ok() const { return ok_; }
+  QPushButton* Cancel() const { return cancel_; }
+  QPushButton* Quit() const { return quit_; }
+  QListWidget* Files() const { return files_; }
+  QListWidget* Folders() const { return folders_; }
+  QComboBox* Types() const { return types_; }
+  QComboBox* Drives() const { return drives_; }
+  QComboBox* NameBox() const { return name_; }
+
+signals:
+  void OkPressed();
+  void CancelPressed();
+  void QuitPressed();
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+private:
+  void FillFolders();
+  void FillFiles();
+  void FillDrives();
+  void NameEdited(const QString& text);
+  void NameEntered();
+
+  const Model& m_;
+  QString folder_;
+  QString pattern_ = QStringLiteral("*.RAT");
+  QLabel* heading_;
+  QLabel* message_;
+  QComboBox* name_;
+  QListWidget* files_;
+  QComboBox* types_;
+  QLabel* path_;
+  QListWidget* folders_;
+  QComboBox* drives_;
+  QPushButton* ok_;
+  QPushButton* cancel_;
+  QPushButton* quit_;
+};
+
+}  // namespace zv

@@ -1,0 +1,55 @@
+#include "formats/file_history.h"
+
+#include <algorithm>
+
+#include "model/text_case.h"
+
+namespace zv {
+
+void FileHistory::Add(const std::string& path, int longest) {
+  const std::string lower = LowerAscii(path);
+  const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                  [&](const std::string& e) { return LowerAscii(e) == lower; });
+  if (found != entries_.end()) {
+    if (found != entries_.begin()) {
+      entries_.erase(found);
+      entries_.insert(entries_.begin(), path);
+    }
+    return;
+  }
+  entries_.insert(entries_.begin(), path);
+  if (longest >= 0 && Count() > longest) entries_.resize(static_cast<std::size_t>(longest));
+}
+
+bool FileHistory::Remove(const std::string& path) {
+  const auto found = std::find(entries_.begin(), entries_.end(), path);
+  if (found == entries_.end()) return false;
+  entries_.erase(found);
+  return true;
+}
+
+std::string SaveName(const std::string& typed, const std::string& key) {
+  const std::string ending = "." + LowerAscii(key);
+  const std::string lower = LowerAscii(typed);
+  if (lower.size() >= ending.size() &&
+      lower.compare(lower.size() - ending.size(), ending.size(), ending) == 0) {
+    return typed;
+  }
+  return typed + "." + key;
+}
+
+std::string DeleteName(const std::string& typed, const std::string& key) {
+  if (typed.size() >= 9) return typed;
+  const auto dot = typed.find('.');
+  const std::string extension = dot == std::string::npos ? typed : typed.substr(dot + 1);
+  return LowerAscii(extension) == LowerAscii(key) ? typed : typed + "." + key;
+}
+
+std::string EnteredName(const std::string& typed, const std::string& key) {
+  const auto dot = typed.find('.');
+  if (dot == std::string::npos) return typed + "." + key;
+  if (LowerAscii(typed.substr(dot + 1, 3)) != LowerAscii(key.substr(0, 3))) return {};
+  return typed;
+}
+
+}  // namespace zv

@@ -1,0 +1,38 @@
+#pragma once
+// The recently used data files of the loaded machine, newest first.
+
+#include <string>
+#include <vector>
+
+namespace zv {
+
+class FileHistory {
+public:
+  // Puts a path at the top. A path already listed (in any letter case) moves to the top and
+  // keeps its old spelling when it is already first; the list keeps at most `longest` entries.
+  void Add(const std::string& path, int longest);
+  // Removes the entry equal to the path (exact comparison). True when one was removed.
+  bool Remove(const std::string& path);
+  void Clear() { entries_.clear(); }
+  // Appends an entry read from the store (oldest last).
+  void Append(const std::string& path) { entries_.push_back(path); }
+
+  const std::vector<std::string>& Entries() const { return entries_; }
+  int Count() const { return static_cast<int>(entries_.size()); }
+
+private:
+  std::vector<std::string> entries_;
+};
+
+// File names typed in the file dialog, by the rules of its modes (key: the machine key, the
+// extension of its data files).
+// Save: "." & key is appended unless the name already ends with it (any letter case).
+std::string SaveName(const std::string& typed, const std::string& key);
+// Delete: a name shorter than 9 characters whose extension (after the first ".", or the whole
+// name without one) is not the key gets "." & key.
+std::string DeleteName(const std::string& typed, const std::string& key);
+// Enter in the name box: a name without "." gets "." & key; a name whose first three
+// characters after the first "." are not the key's (lower case) is refused (empty result).
+std::string EnteredName(const std::string& typed, const std::string& key);
+
+}  // namespace zv

@@ -1,0 +1,86 @@
+#pragma once
+// Everything the main window does with files: the file dialog (Form3) in its six modes, the
+// unsaved-change question in front of every load and of quitting, the save sequence, the
+// file history of the File menu, and the end of the program.
+
+#include <QObject>
+#include <QTimer>
+
+#include <optional>
+
+#include "dialogs/file_dialog.h"
+#include "formats/file_history.h"
+#include "shell/open_file.h"
+
+namespace zv {
+
+class MainWindow;
+
+class FileCommands : public QObject, public OpenFileHost {
+  Q_OBJECT
+
+public:
+  FileCommands(Model& model, MainWindow& window);
+
+  FileDialog& Dialog() { return *dialog_; }
+  const FileHistory& History() const { return history_; }
+
+  // The load dialogs behind the unsaved-change question (waiting: "LIST", "DATA", "QR", "REF").
+  void ShowLoadDialog(Mode waiting);
+  void ShowSaveDialog();
+  void ShowDeleteDialog();
+  // Opens the dialog in a mode at once (start-up uses it when no machine could be read).
+  void OpenDialog(DialogMode mode);
+
+  void LoadHistoryEntry(int n);
+  void ClearHistory();
+  // The close request: true when the window may close now.
+  bool CloseRequested();
+  // The end of the run: the instance file goes, the last instance saves history and position.
+  void Unload();
+  // The answers of the main window's question panel to the file questions (items 14, 15, 16).
+  bool Answer(bool left);
+
+  // OpenFileHost
+  void ShowBadCommandLine() override;
+  void ShowDialogMessage(const std::string& text) override;
+  void AskMachineChange(OpenedFile file) override;
+  void MachineRead(const MachineFileReport& report) override;
+  void PlanRead(const PlanLoad& load) override;
+  void AddHistory(const std::string& path) override;
+  void RemoveHistory(const std::string& path) override;
+  ChangeView& View() override;
+
+  // Where the flashing of the title bar stands (for tests).
+  bool Flashing() const { return flash_.isActive(); }
+
+private:
+  void Ok();
+  void Cancel();
+  void Quit();
+  void OkDelete(const QString& folder);
+  void OkLoadList(const QString& folder);
+  void OkLoadData(const QString& folder);
+  void OkSave(const QString& folder);
+  void OkReference(const QString& folder, bool quick);
+  void SaveSequence(const QString& folder);
+  void ShowDialog();
+  void HideDialog();
+  void RebuildHistoryMenu();
+  void SaveHistoryNow();
+  void StopFlashing();
+  std::string FullPath(const QString& folder, const QString& name) const;
+
+  Model& m_;
+  MainWindow& w_;
+  FileDialog* dialog_;
+  FileHistory history_;
+  std::optional<OpenedFile> pendingMachine_;  // waiting for the machine-change confirmation
+  Mode waiting_ = Mode::None;                 // the load behind the unsaved-change question
+  QString saveName_;
+  QTimer timer2_;  // brings the dialog back after the machine-change prompt
+  QTimer flash_;   // Timer3: flashes the title bar while the quit question waits
+  bool removingByDelete_ = false;
+};
+
+}  // namespace zv

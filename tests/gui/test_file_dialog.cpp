@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "dialogs/file_dialog.h"
+#include "mainwindow/file_commands.h"
+#include "shell/history_store.h"
+#include "shell/registry.h"
+#include "window_fixture.h"
+
+namespace zv {
+namespace {
+
+class FileDialogTest : public MainWindowTest {
+protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    data_ = env.Root() + "/DAT";
+    QDir().mkpath(data_);
+    m.DataPath = data_.toStdString();
+    m.ListPath = ZV_SAMPLE_DIR;
+    m.HisNum = 6;
+    w->ModeButton(Qt::LeftButton);
+  }
+  FileDialog& Dialog() { return w->Files().Dialog(); }
+  QString Read(const QString& name) {
+    QFile f(data_ + "/" + name);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+  }
+  void Write(const QString& name, const QByteArray& text) {
+    QFile f(data_ + "/" + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+  }
+  // Types a name into the save dialog and presses OK.
+  void SaveAs(const QString& name) {
+    if (!Dialog().isVisible()) QTest::mouseClick(Find<QPushButton>("Command5"), Qt::LeftButton);
+    ASSERT_EQ(Dialog().windowTitle(), QStringLiteral("Save File Select"));
+    Dialog().SetNameText(name);
+    QTest::mouseClick(Dialog().Ok(), Qt::LeftButton);
+  }
+  void ClickFile(const QString& name) {
+    const auto found = Dialog().Files()->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    QTest::mouseClick(Dialog().Files()->viewport(), Qt::LeftButton, {},
+                      Dialog().Files()->visualItemRect(found[0]).center());
+  }
+  void MarkChanged() {
+    StartWorkAndSaveIn();
+    Spin("Spin6_2", true);
+    ASSERT_EQ(m.Changed, Changed::Yes);
+  }
+  void StartWorkAndSaveIn() {
+    SaveAs(QStringLiteral("base"));
+    ASSERT_FALSE(Dialog().isVisible());
+  }
+  QString data_;
+};
+
+TEST_F(FileDialogTest, SaveAddsTheMachinesExtensionUnlessItIsThere) {
+  SaveAs(QStringLiteral("plan1"));
+  EXPECT_TRUE(QFile::exists(data_ + "/plan1.zo4"));
+  EXPECT_TRUE(Read(QStringLiteral("plan1.zo4")).startsWith(QStringLiteral("FROM:ZO4.RAT\r\n")));
+  EXPECT_FALSE(Dialog().isVisible());
+  EXPECT_EQ(Title(), QStringLiteral("Mr.Zorvanta[ZO4] - [DAT] - [plan1.zo4]"));
+  SaveAs(QStringLiteral("plan2.ZO4"));
+  EXPECT_TRUE(QFile::exists(data_ + "/plan2.ZO4"));
+  SaveAs(QStringLiteral("plan3.txt"));
+  EXPECT_TRUE(QFile::exists(data_ + "/plan3.txt.zo4"));
+  // Each save goes to the top of the history.
+  const auto& entries = w->Files().History().Entries();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0], (data_ + "/plan3.txt.zo4").toStdString());
+  EXPECT_TRUE(Find<QAction>("menu_files_0")->isVisible());
+  EXPECT_EQ(Find<QAction>("menu_files_1")->text(), data_ + "/plan3.txt.zo4");
+}
+
+TEST_F(FileDialogTest, OverwriteNeedsASecondOkAndTypingWithdrawsTheQuestion) {
+  Write(QStringLiteral("plan1.zo4"), "old plan\r\n");
+  SaveAs(QStringLiteral("plan1"));
+  EXPECT_TRUE(Dialog().MessageShown());
+  EXPECT_EQ(Dialog().Message(), "Same name file exist!! Over write?");
+  EXPECT_EQ(Read(QStringLiteral("plan1.zo4")), QStringLiteral("old plan\r\n"));
+  // Typing a name instead withdraws the question; the next OK checks the new name.
+  Dialog().SetNameText(QStringLiteral("plan9"));
+  EXPECT_FALSE(Dialog().MessageShown());
+  QTest::mouseClick(Dialog().Ok(), Qt::LeftButton);
+  EXPECT_TRUE(QFile::exists(data_ + "/plan9.zo4"));
+  SaveAs(QStringLiteral("plan1"));
+  ASSERT_TRUE(Dialog().MessageShown());
+  QTest::mouseClick(Dialog().Ok(), Qt::LeftButton);
+  EXPECT_TRUE(Read(QStringLiteral("plan1.zo4")).startsWith(QStringLiteral("FROM:ZO4.RAT")));
+  EXPECT_FALSE(Dialog().isVisible());
+}
+
+TEST_F(FileDialogTest, UnwritableTargetIsReportedAndThePlanStaysChanged) {
+  MarkChanged();
+  QTest::mouseClick(Find<QPushButton>("Command5"), Qt::LeftButton);
+  Dialog().SetFolder(QStringLiteral("/proc"));
+  Dialog().SetNameText(QStringLiteral("plan"));
+  QTest::mouseClick(Dialog().Ok(), Qt::LeftButton);
+  EXPECT_TRUE(Dialog().isVisible());
+  EXPECT_TRUE(Dialog().MessageShown());
+  EXPECT_NE(Dialog().Message().find("cannot create"), std::string::npos) << Dialog().Message();
+  EXPECT_EQ(m.Changed, Changed::Yes);
+}
+
+TEST_F(FileDialogTest, DeleteOnlyByOk) {
+  Write(QStringLiteral("plan1.zo4"), "x");
+  w->Files().ShowDeleteDialog();
+  ASSERT_EQ(Dialog().windowTitle(), QStringLiteral("Delete File Select"));
+  EXPECT_EQ(Dialog().Ok()->text(), QStringLiteral("Delete"));
+  const auto item = Dialog().Files()->findItems(QStringLiteral("plan1.zo4"), Qt::MatchExactly);
+  ASSERT_EQ(item.size(), 1);
+  const QPoint at = Dialog().Files()->visualItemRect(item[0]).center();
+  QTest::mouseDClick(Dialog().Files()->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_TRUE(QFile::exists(data_ + "/plan1.zo4"));
+  EXPECT_TRUE(Dialog().isVisible());
+  ClickFile(QStringLiteral("plan1.zo4"));
+  Dialog().SetNameText(QStringLiteral("plan1"));
+  QTest::mouseClick(Dialog().Ok(), Qt::LeftButton);
+  EXPECT_FALSE(QFile::exists(data_ + "/plan1.zo4"));
+  EXPECT_FALSE(Dialog().isVisible());
+}
+
+TEST_F(FileDialogTest, EveryLoadAsksFirstWhenThePlanIsChanged) {
+  MarkChanged();
+  struct Case {
+    QAction* action;
+    const char* title;
+  };
+  for (const Case c : {Case{Find<QAction>("menu_list_load"), "Load List File Select"},
+                       Case{Find<QAction>("menu_data_load"), "Load Data File Select"},
+                       Case{Find<QAction>("menu_qr"), "Quick-Ratio File Select"},
+                       Case{Find<QAction>("menu_data_ref"), "Reference File Select"}}) {
+    m.Changed = Changed::Yes;
+    c.action->trigger();
+    auto* panel = Find<MessagePanel>("Picture20");
+    ASSERT_TRUE(panel->isVisible()) << c.title;
+    EXPECT_EQ(panel->Message(), "Processing file's data is changed !");
+    EXPECT_FALSE(Dialog().isVisible());
+    EXPECT_EQ(m.Mode, Mode::Change) << "the plan keeps its mode";
+    QTest::mouseClick(Find<QPushButton>("Command9"), Qt::LeftButton);  // Not save. Load
+    EXPECT_TRUE(Dialog().isVisible());
+    EXPECT_EQ(Dialog().windowTitle(), QString::fromLatin1(c.title));
+    EXPECT_EQ(m.Changed, Changed::No);
+    QTest::mouseClick(Dialog().Cancel(), Qt::LeftButton);
+  }
+}
+
+TEST_F(FileDialogTest, SaveAndLoadThenCancelKeepsThePlanChanged) {
+  MarkChanged();
+  Find<QAction>("menu_data_load")->trigger();
+  QTest::mouseClick(Find<QPushButton>("Command8"), Qt::LeftButton);  // Save and Load
+  ASSERT_EQ(Dialog().windowTitle(), QStringLiteral("Save File Select"));
+  EXPECT_EQ(m.PendingAction, PendingAction::ChangeLoad);
+  QTest::mouseClick(Dialog().Cancel(), Qt::LeftButton);
+  EXPECT_EQ(m.Changed, Changed::Yes);
+  EXPECT_EQ(m.PendingAction, PendingAction::None);
+  // Saved this time: the waiting load's dialog follows.
+  Find<QAction>("menu_data_load")->trigger();
+  QTest::mouseClick(Find<QPushButton>("Command8"), Qt::LeftButton);
+  SaveAs(QStringLiteral("kept"));
+  EXPECT_TRUE(QFile::exists(data_ + "/kept.zo4"));
+  EXPECT_TRUE(Dialog().isVisible());
+  EXPECT_EQ(Dialog().windowTitle(), QStringLiteral("Load Data File Select"));
+}
+
+TEST_F(FileDialogTest, FileOfTheHistoryIsReservedWhileItWaitsToBeLoaded) {
+  SaveAs(QStringLiteral("target"));
+  SaveAs(QStringLiteral("other"));
+  Spin("Spin6_2", true);
+  ASSERT_EQ(m.Changed, Changed::Yes);
+  // Entry 2 is target.zo4; picking it asks first.
+  Find<QAction>("menu_files_2")->trigger();
+  auto* panel = Find<MessagePanel>("Picture20");
+  ASSERT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->Message(), "Processing file's data is changed ! ");
+  QTest::mouseClick(Find<QPushButton>("Command8"), Qt::LeftButton);
+  SaveAs(QStringLiteral("target"));
+  EXPECT_EQ(Dialog().Message(), "The file you selected is reserved to load !!");
+  EXPECT_FALSE(Dialog().Ok()->isEnabled());
+  // Another name saves and then loads the picked entry.
+  SaveAs(QStringLiteral("elsewhere"));
+  EXPECT_FALSE(Dialog().isVisible());
+  EXPECT_EQ(Title(), QStringLiteral("Mr.Zorvanta[ZO4] - [DAT] - [target.zo4]"));
+  EXPECT_EQ(m.GearSel[2], 1);
+}
+
+TEST_F(FileDialogTest, DataDialogRefusesAnotherMachineAndAsksBeforeAMachineChange) {
+  Write(QStringLiteral("five.zo4"),
+        "FROM:ZR5.RAT\r\n1.9\r\n13000\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
+  Find<QAction>("menu_data_load")->trigger();
+  ClickFile(QStringLiteral("five.zo4"));
+  QTest::mouseClick(Dialog().Ok(), Qt::LeftButton);
+  EXPECT_TRUE(Dialog().isVisible());
+  EXPECT_EQ(m.MachineName, "ZO4");
+
+  // The type box offers machine files too.
+  Dialog().SetFolder(QStringLiteral(ZV_SAMPLE_DIR));
+  Dialog().SetPattern(QStringLiteral("*.RAT"));
+  ClickFile(QStringLiteral("ZR5.RAT"));
+  QTest::mouseClick(Dialog().Ok(), Qt::LeftButton);
+  EXPECT_EQ(Dialog().Message(), "RAT file will be changed. Are you sure?");
+  EXPECT_EQ(m.MachineName, "ZO4");
+  QTRY_VERIFY(Dialog().isVisible());  // brought back by the 100 ms timer
+  QTest::mouseClick(Dialog().Ok(), Qt::LeftButton);
+  EXPECT_EQ(m.MachineName, "ZR5");
+  EXPECT_EQ(Title(), QStringLiteral("Mr.Zorvanta[ZR5]"));
+  EXPECT_FALSE(Dialog().isVisible());
+}
+
+TEST_F(FileDialogTest, HistoryKeepsTheNewestAndDropsRemovedEntries) {
+  for (const char* name : {"h1", "h2", "h3", "h4", "h5", "h6", "h7"})
+    SaveAs(QString::fromLatin1(name));
+  ASSERT_EQ(w->Files().History().Count(), 6);
+  EXPECT_EQ(Find<QAction>("menu_files_6")->text(), data_ + "/h2.zo4");
+  EXPECT_EQ(w->findChild<QAction*>(QStringLiteral("menu_files_7")), nullptr);
+  SaveAs(QStringLiteral("h4"));  // already listed: to the top, length kept
+  ASSERT_TRUE(Dialog().MessageShown());
+  QTest::mouseClick(Dialog().Ok(), Qt::LeftButton);
+  EXPECT_EQ(Find<QAction>("menu_files_1")->text(), data_ + "/h4.zo4");
+  EXPECT_EQ(w->Files().History().Count(), 6);
+  // Deleting listed files takes them out; the last one hides the history's menu items.
+  w->Files().ClearHistory();
+  EXPECT_FALSE(Find<QAction>("menu_files_0")->isVisible());
+  SaveAs(QStringLiteral("last"));
+  w->Files().ShowDeleteDialog();
+  ClickFile(QStringLiteral("last.zo4"));
+  QTest::mouseClick(Dialog().Ok(), Qt::LeftButton);
+  EXPECT_EQ(w->Files().History().Count(), 0);
+  EXPECT_FALSE(Find<QAction>("menu_files_0")->isVisible());
+  EXPECT_FALSE(Find<QAction>("menu_his_clear_1")->isVisible());
+}
+
+TEST_F(FileDialogTest, QuittingAsksOnlyAboutUnsavedChanges) {
+  EXPECT_TRUE(w->Files().CloseRequested());
+  MarkChanged();
+  EXPECT_FALSE(w->close());
+  auto* panel = Find<MessagePanel>("Picture20");
+  ASSERT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->Message(), "Processed file's data was changed !");
+  EXPECT_EQ(Find<QPushButton>("Command8")->text(), QStringLiteral("Save and Quit"));
+  EXPECT_TRUE(w->Files().Flashing());
+  QTest::mouseClick(Find<QPushButton>("Command9"), Qt::LeftButton);  // Not save. Quit
+  EXPECT_FALSE(w->Files().Flashing());
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(m.TempFile)));
+}
+
+TEST_F(FileDialogTest, SaveAndQuitEndsOnceSaved) {
+  MarkChanged();
+  EXPECT_FALSE(w->close());
+  QTest::mouseClick(Find<QPushButton>("Command8"), Qt::LeftButton);  // Save and Quit
+  SaveAs(QStringLiteral("final"));
+  EXPECT_TRUE(QFile::exists(data_ + "/final.zo4"));
+  EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(FileDialogTest, QuickQuitNeverAsks) {
+  MarkChanged();
+  m.QuickQuit = YesNo::Yes;
+  EXPECT_TRUE(w->close());
+}
+
+TEST_F(FileDialogTest, OnlyTheLastInstanceSavesTheHistory) {
+  SaveAs(QStringLiteral("kept"));
+  const QString other = env.Path("TEMP") + "/GEAR001.TMP";
+  QFile(other).open(QIODevice::WriteOnly);
+  w->Files().Unload();
+  EXPECT_EQ(RegReadText(RegRoot::CurrentUser, std::string(kProgramKey) + "\\Ext\\Sub", "0"), "");
+  QFile::remove(other);
+  w->Files().Unload();
+  EXPECT_EQ(RegReadText(RegRoot::CurrentUser, std::string(kProgramKey) + "\\Ext\\Sub", "0"), "1");
+  EXPECT_EQ(RegReadText(RegRoot::CurrentUser, std::string(kProgramKey) + "\\Ext\\Sub", ""), "ZO4");
+  EXPECT_FALSE(RegReadText(RegRoot::CurrentUser, kProgramKey, "Last Top").empty());
+  // The next load of the machine finds the list again.
+  EXPECT_EQ(LoadHistory(m).Count(), 1);
+}
+
+}  // namespace
+}  // namespace zv
