@@ -10,6 +10,7 @@
 
 #include "formats/file_history.h"
 #include "shell/messages.h"
+#include "widgets/shrink_label.h"
 #include "widgets/twips.h"
 
 namespace zv {
@@ -36,7 +37,7 @@ FileDialog::FileDialog(const Model& model, QWidget* parent)
     : QDialog(parent),
       m_(model),
       heading_(new QLabel(QStringLiteral("File Name"), this)),
-      message_(new QLabel(this)),
+      message_(new ShrinkLabel(this)),
       name_(new QComboBox(this)),
       files_(new QListWidget(this)),
       types_(new QComboBox(this)),
@@ -53,7 +54,7 @@ FileDialog::FileDialog(const Model& model, QWidget* parent)
     w->setGeometry(TwipRect(l, t, width, h));
   };
   place(heading_, "Label1", 120, 120, 975, 240);
-  place(message_, "Label4", 120, 120, 3255, 285);
+  place(message_, "Label4", 120, 90, 3255, 315);
   place(name_, "Combo1", 120, 420, 3255, 390);
   place(files_, "File1", 120, 840, 3255, 1440);
   place(types_, "Combo2", 120, 2625, 3255, 300);
