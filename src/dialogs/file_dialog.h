@@ -53,6 +53,9 @@ public:
   QComboBox* Drives() const { return drives_; }
   QComboBox* NameBox() const { return name_; }
 
+  // Escape and the title bar's close box answer like CANCEL.
+  void reject() override { emit CancelPressed(); }
+
 signals:
   void OkPressed();
   void CancelPressed();

@@ -57,9 +57,6 @@ FileCommands::FileCommands(Model& model, MainWindow& window)
   dialog_->setWindowModality(Qt::ApplicationModal);
   connect(dialog_, &FileDialog::OkPressed, this, &FileCommands::Ok);
   connect(dialog_, &FileDialog::CancelPressed, this, &FileCommands::Cancel);
-  connect(dialog_, &QDialog::rejected, this, [this] {
-    if (dialog_->isHidden()) return;
-  });
   connect(dialog_, &FileDialog::QuitPressed, this, &FileCommands::Quit);
   timer2_.setSingleShot(true);
   timer2_.setInterval(100);

@@ -157,7 +157,8 @@ TEST_F(FileDialogTest, SaveAndLoadThenCancelKeepsThePlanChanged) {
   QTest::mouseClick(Find<QPushButton>("Command8"), Qt::LeftButton);  // Save and Load
   ASSERT_EQ(Dialog().windowTitle(), QStringLiteral("Save File Select"));
   EXPECT_EQ(m.PendingAction, PendingAction::ChangeLoad);
-  QTest::mouseClick(Dialog().Cancel(), Qt::LeftButton);
+  QTest::keyClick(&Dialog(), Qt::Key_Escape);  // Escape is CANCEL
+  EXPECT_FALSE(Dialog().isVisible());
   EXPECT_EQ(m.Changed, Changed::Yes);
   EXPECT_EQ(m.PendingAction, PendingAction::None);
   // Saved this time: the waiting load's dialog follows.
