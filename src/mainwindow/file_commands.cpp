@@ -374,6 +374,10 @@ void FileCommands::Quit() {
 // --- OpenFileHost ---
 
 void FileCommands::ShowBadCommandLine() {
+  if (badCommandLine_) {
+    badCommandLine_();
+    return;
+  }
   const bool japan = m_.JapanLocale == 1;
   QMessageBox::warning(
       &w_, Q(m_.ProductName),

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 #include "dialogs/file_dialog.h"
@@ -51,6 +52,9 @@ public:
   void RemoveHistory(const std::string& path) override;
   ChangeView& View() override;
 
+  // Where a command line that cannot be opened is reported (a message box by default).
+  void SetBadCommandLineSink(std::function<void()> sink) { badCommandLine_ = std::move(sink); }
+
   // Where the flashing of the title bar stands (for tests).
   bool Flashing() const { return flash_.isActive(); }
 
@@ -81,6 +85,7 @@ private:
   QTimer timer2_;  // brings the dialog back after the machine-change prompt
   QTimer flash_;   // Timer3: flashes the title bar while the quit question waits
   bool removingByDelete_ = false;
+  std::function<void()> badCommandLine_;
 };
 
 }  // namespace zv

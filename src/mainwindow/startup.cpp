@@ -81,7 +81,8 @@ void Startup::Start() {
 
 OpenFileResult Startup::Open(const std::string& path, Caller caller) {
   m_.Caller = caller;
-  const OpenFileResult result = OpenFile(m_, path, *this, options_.regional.legacyEncoding);
+  const OpenFileResult result =
+      OpenFile(m_, path, window_->Files(), options_.regional.legacyEncoding);
   return result;
 }
 
@@ -95,6 +96,10 @@ void Startup::FirstTick() {
   // default machine.
   LoadMessages(m_);
   window_ = std::make_unique<MainWindow>(m_);
+  // Files are opened as the main window opens them, except that a bad command line is
+  // reported in a message box.
+  window_->Files().SetBadCommandLineSink(
+      [this] { prompts_.Warn(QString::fromUtf8(BadCommandLineText(options_.regional.country))); });
   m_.RefShiftNe = m_.ShiftNe;
   Open(m_.ListPath + "/" + m_.ListFile, Caller::None);
   m_.Caller = Caller::None;
@@ -183,30 +188,5 @@ void Startup::AskForMachineFile() {
 }
 
 void Startup::AskForDataFile() { window_->Files().OpenDialog(DialogMode::LoadData); }
-
-// While starting, files are opened as the main window opens them, except that a bad
-// command line is reported in a message box.
-void Startup::ShowBadCommandLine() {
-  prompts_.Warn(QString::fromUtf8(BadCommandLineText(options_.regional.country)));
-}
-
-void Startup::ShowDialogMessage(const std::string& text) {
-  window_->Files().ShowDialogMessage(text);
-}
-
-void Startup::AskMachineChange(OpenedFile file) {
-  // Start-up never asks: a machine chosen then simply replaces the default one.
-  ReadOpenedMachine(m_, file, *this);
-}
-
-void Startup::MachineRead(const MachineFileReport& report) { window_->Files().MachineRead(report); }
-
-void Startup::PlanRead(const PlanLoad& load) { window_->Files().PlanRead(load); }
-
-void Startup::AddHistory(const std::string& path) { window_->Files().AddHistory(path); }
-
-void Startup::RemoveHistory(const std::string& path) { window_->Files().RemoveHistory(path); }
-
-ChangeView& Startup::View() { return window_->View(); }
 
 }  // namespace zv

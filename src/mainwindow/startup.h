@@ -41,7 +41,7 @@ struct StartupOptions {
   RegionalSettings regional;
 };
 
-class Startup : public QObject, public OpenFileHost {
+class Startup : public QObject {
   Q_OBJECT
 
 public:
@@ -58,16 +58,6 @@ public:
   SplashWindow* Splash() const { return splash_.get(); }
   InstanceFile* Instance() { return instance_ ? &*instance_ : nullptr; }
   QTimer& Timer() { return timer_; }
-
-  // OpenFileHost
-  void ShowBadCommandLine() override;
-  void ShowDialogMessage(const std::string& text) override;
-  void AskMachineChange(OpenedFile file) override;
-  void MachineRead(const MachineFileReport& report) override;
-  void PlanRead(const PlanLoad& load) override;
-  void AddHistory(const std::string& path) override;
-  void RemoveHistory(const std::string& path) override;
-  ChangeView& View() override;
 
 signals:
   // The main window is shown, or start-up ended without one.
