@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the data-file reader (as a plan of the sample machine) and to the
-// reference and quick-ratio readers: nothing may crash, hang or trip a sanitizer.
+// Feeds arbitrary bytes to the data-file reader (as a plan of the sample machine), to the
+// reference and quick-ratio readers and to the combination-file reader: nothing may crash,
+// hang or trip a sanitizer.
 #include <unistd.h>
 
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "calc/plan_files.h"
+#include "formats/combination_file.h"
 #include "formats/machine_file.h"
 #include "formats/reference_file.h"
 
@@ -51,6 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       zv::ReadReferenceFile(m, dir, name, zv::LegacyEncoding::Windows1252);
     }
     zv::RecalcSpeedTable(m);
+  }
+  {
+    zv::Model m = SampleMachine();
+    m.Separate34 = size % 2 == 0 ? "nv0" : "zo4";
+    zv::ReadCombinationFile(m, dir / name, zv::LegacyEncoding::Windows1252);
   }
   return 0;
 }
