@@ -13,6 +13,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/resize_layout.h"
 #include "shell/messages.h"
+#include "shell/registry.h"
 #include "window_fixture.h"
 
 namespace zv {
@@ -276,6 +277,14 @@ TEST_F(MainWindowTest, ChartRightClickShowsTheWheelsOfThePlan) {
   for (int i = 0; i < 3; ++i) Spin("Spin6_4", true);
   QTest::mouseClick(chart, Qt::RightButton);
   EXPECT_FALSE(table->isVisible());
+}
+
+TEST_F(MainWindowTest, OpensWhereItStoodLastTime) {
+  RegWriteText(RegRoot::CurrentUser, kProgramKey, "Last Top", "1500");
+  RegWriteText(RegRoot::CurrentUser, kProgramKey, "Last Left", "3000");
+  MainWindow again(m);
+  EXPECT_EQ(again.pos(), QPoint(200, 100));  // twips / 15
+  EXPECT_EQ(again.width(), 637);             // the design client width, 9555 twips
 }
 
 TEST_F(MainWindowTest, SecondInstanceHasNoOptionMenu) {

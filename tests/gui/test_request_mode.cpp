@@ -139,6 +139,20 @@ TEST_F(RequestModeTest, SearchOffersThePlansAndOkTakesOne) {
   }
 }
 
+TEST_F(RequestModeTest, SelectionDialogSpeaksJapaneseOnAJapaneseSystem) {
+  m.Language = "JP";
+  m.JapanLocale = 1;
+  m.Plans = {*PlanRecord::Parse("1,1,1,1,1,1,2,1")};
+  PlanSelectionDialog dialog(m);
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("選出されたミッションプラン"));
+  EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("選択"));
+  EXPECT_FALSE(dialog.findChild<SpinButton*>(QStringLiteral("Spin1"))->isEnabled());
+  EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label6"))->text(), QStringLiteral("1/1"));
+  m.Mode = Mode::RefQr;
+  PlanSelectionDialog referenced(m);
+  EXPECT_FALSE(referenced.findChild<QPushButton*>(QStringLiteral("Command2"))->isEnabled());
+}
+
 TEST_F(RequestModeTest, ManualGearRunsTheMixedSearch) {
   EnterRequest();
   SetRequest({65, 85, 105, 122, 138, 150});
