@@ -7,6 +7,7 @@
 #include "calc/number_picture.h"
 #include "calc/plan_search.h"
 #include "calc/speed_table.h"
+#include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "cli/machine_loading.h"
@@ -30,16 +31,6 @@ struct SearchOptions {
   std::optional<int> shiftNe;
   bool json = false;
 };
-
-std::optional<int> WholeInRange(const std::string& text, int lo, int hi) {
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
-      text.size() > 6) {
-    return std::nullopt;
-  }
-  const int v = std::stoi(text);
-  if (v < lo || v > hi) return std::nullopt;
-  return v;
-}
 
 std::vector<std::string> Split(const std::string& text, char sep) {
   std::vector<std::string> parts;
@@ -96,13 +87,11 @@ std::optional<SearchOptions> ParseSearchOptions(const std::vector<std::string>& 
       if (!n) return fail("--min-plan takes a number of plans from 1 to 9999");
       o.minPlan = *n;
     } else if (a == "--tyre") {
-      const std::string v = value();
-      const auto t = ParseDecimal(NormalizeDecimal(v, decimalSep), decimalSep);
-      if (!t || *t < 1.0 || *t > 3.0)
-        return fail("--tyre takes a length in metres from 1.0 to 3.0");
-      o.tyre = static_cast<float>(*t);
+      const auto t = TyreOption(value(), decimalSep);
+      if (!t) return fail("--tyre takes a length in metres from 1.0 to 3.0");
+      o.tyre = *t;
     } else if (a == "--shift-ne") {
-      const auto n = WholeInRange(value(), 5000, 24000);
+      const auto n = EngineSpeedOption(value());
       if (!n) return fail("--shift-ne takes a whole engine speed from 5000 to 24000 rpm");
       o.shiftNe = *n;
     } else if (a.rfind("--", 0) == 0) {

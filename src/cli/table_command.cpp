@@ -5,6 +5,7 @@
 
 #include "calc/plan_files.h"
 #include "calc/speed_table.h"
+#include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "cli/machine_loading.h"
@@ -47,17 +48,12 @@ std::optional<TableOptions> ParseTableOptions(const std::vector<std::string>& ar
       if (!v || v->empty()) return fail("--write takes the name of the data file to write");
       o.writePath = *v;
     } else if (a == "--tyre") {
-      const auto v = value();
-      const auto t = v ? ParseDecimal(NormalizeDecimal(*v, decimalSep), decimalSep) : std::nullopt;
-      if (!t || *t < 1.0 || *t > 3.0)
-        return fail("--tyre takes a length in metres from 1.0 to 3.0");
-      o.tyre = static_cast<float>(*t);
+      const auto t = TyreOption(value().value_or(""), decimalSep);
+      if (!t) return fail("--tyre takes a length in metres from 1.0 to 3.0");
+      o.tyre = *t;
     } else if (a == "--shift-ne" || a == "--check-ne") {
-      const auto v = value();
-      const auto n = v ? ParseInt32(*v) : std::nullopt;
-      if (!n || *n < 5000 || *n > 24000 || v->find('.') != std::string::npos) {
-        return fail(a + " takes a whole engine speed from 5000 to 24000 rpm");
-      }
+      const auto n = EngineSpeedOption(value().value_or(""));
+      if (!n) return fail(a + " takes a whole engine speed from 5000 to 24000 rpm");
       (a == "--shift-ne" ? o.shiftNe : o.checkNe) = *n;
     } else if (a.rfind("--", 0) == 0) {
       return fail("unknown option " + a);

@@ -1,4 +1,5 @@
 #include "dialogs/file_dialog.h"
+#include "widgets/qt_text.h"
 
 #include <QDir>
 #include <QEvent>
@@ -15,8 +16,6 @@
 
 namespace zv {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The folders that lead to a path: "/", "/home", "/home/rider", ...
 QStringList Ancestors(const QString& path) {

@@ -1,4 +1,5 @@
 #include "mainwindow/file_commands.h"
+#include "widgets/qt_text.h"
 
 #include <QApplication>
 
@@ -22,8 +23,6 @@
 
 namespace zv {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 LegacyEncoding Legacy(const Model& m) {
   return m.JapanLocale == 1 ? LegacyEncoding::ShiftJis : LegacyEncoding::Windows1252;

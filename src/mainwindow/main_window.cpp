@@ -1,4 +1,5 @@
 #include "mainwindow/main_window.h"
+#include "widgets/qt_text.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -32,8 +33,6 @@ constexpr int kDesignClientW = 9555;
 constexpr int kDesignClientH = 6660;
 constexpr int kFrameW = 9720 - kDesignClientW;
 constexpr int kFrameH = 7400 - kDesignClientH;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The family that stands for the Japanese Gothic font of the design.
 QString JapaneseFont() { return QStringLiteral("IPAPGothic"); }
@@ -148,8 +147,6 @@ void MainWindow::ConnectFileCommands() {
   connect(c_.menu_folder, &QAction::triggered, this, [this] {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(startDataPath_)));
   });
-  connect(c_.Picture20, &MessagePanel::Answered8, this, [this] { files_->Answer(true); });
-  connect(c_.Picture20, &MessagePanel::Answered9, this, [this] { files_->Answer(false); });
   // A desktop logout waits while the plan has unsaved changes.
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
     if (m_.QuickQuit == YesNo::Yes || m_.Changed != Changed::Yes) return;
@@ -376,7 +373,7 @@ void MainWindow::PlanShown(const PlanLoad& load) {
   c_.menu_edit->setEnabled(true);
   c_.menu_edit->menuAction()->setEnabled(true);
   c_.f_calc->setEnabled(false);
-  c_.Picture13->findChild<QLabel*>(QStringLiteral("Picture28"))->unsetCursor();
+  c_.Picture28->unsetCursor();
 
   SetShade(3, Shade::Grey);
   SetShade(4, Shade::Grey);
@@ -483,7 +480,7 @@ void MainWindow::ModeButton(Qt::MouseButton button) {
   c_.Command5->setEnabled(true);
   c_.menu_edit->setEnabled(true);
   c_.menu_edit->menuAction()->setEnabled(true);
-  c_.Picture13->findChild<QLabel*>(QStringLiteral("Picture28"))->unsetCursor();
+  c_.Picture28->unsetCursor();
   // The window's own layout applies from now on.
   Relayout();
 }

@@ -129,6 +129,8 @@ private:
   void TakeReferenceAsRequest();
   void SearchFailed(bool fullAuto);
   void AnswerNoCombination(bool fullAuto);
+  // Command8 (left) or Command9 answered the question panel.
+  void PanelAnswered(bool left);
   bool AllKindsAuto() const;
   void ShowPriorityPanel();
 

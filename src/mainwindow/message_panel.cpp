@@ -32,6 +32,7 @@ MessagePanel::MessagePanel(QWidget* parent)
 
 void MessagePanel::Ask(const std::string& message, const std::string& answer8,
                        const std::string& answer9) {
+  text_ = message;
   message_->setText(QString::fromStdString(message));
   command8_->setText(QString::fromStdString(answer8));
   command9_->setText(QString::fromStdString(answer9));

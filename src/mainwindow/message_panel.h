@@ -19,7 +19,7 @@ public:
 
   // Shows the panel in front with these texts; "Not save" style answers may take the focus.
   void Ask(const std::string& message, const std::string& answer8, const std::string& answer9);
-  std::string Message() const { return message_->text().toStdString(); }
+  const std::string& Message() const { return text_; }
   QPushButton* Answer8() const { return command8_; }
   QPushButton* Answer9() const { return command9_; }
 
@@ -29,6 +29,7 @@ signals:
 
 private:
   QLabel* message_;
+  std::string text_;
   QPushButton* command8_;
   QPushButton* command9_;
 };

@@ -13,14 +13,14 @@
 #include "formats/combination_file.h"
 #include "formats/file_bytes.h"
 #include "formats/number_text.h"
+#include "mainwindow/file_commands.h"
 #include "mainwindow/main_window.h"
 #include "shell/messages.h"
+#include "widgets/qt_text.h"
 #include "widgets/twips.h"
 
 namespace zv {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A typed number must not hold a character that sorts after "9".
 bool HasCharacterAfterNine(const QString& text) {
@@ -64,23 +64,28 @@ void MainWindow::ConnectPlanEditing() {
   };
   connect(c_.Picture19->Area(), &ChartArea::RightClicked, this, fromChart);
   connect(c_.Picture19->Area(), &ChartArea::DoubleClicked, this, fromChart);
-  connect(c_.Picture20, &MessagePanel::Answered9, this, [this] {
-    if (c_.Picture20->Message() == m_.Msg[kMsgDataNotCorrect]) {
-      // "Read Mission Plan": the plan stays as read from the file.
-      c_.Picture20->hide();
-      SetPlanEditing(true);
-    }
-  });
-  connect(c_.Picture20, &MessagePanel::Answered8, this, [this] {
-    if (c_.Picture20->Message() == m_.Msg[kMsgDataNotCorrect]) {
+  connect(c_.Picture20, &MessagePanel::Answered8, this, [this] { PanelAnswered(true); });
+  connect(c_.Picture20, &MessagePanel::Answered9, this, [this] { PanelAnswered(false); });
+}
+
+void MainWindow::PanelAnswered(bool left) {
+  // The question shown decides what its answers mean.
+  const std::string question = c_.Picture20->Message();
+  if (question == m_.Msg[kMsgDataNotCorrect]) {
+    c_.Picture20->hide();
+    SetPlanEditing(true);
+    if (left) {
       // "Recalc by SPEED": the gear rows that reach the stored speeds are searched; every
       // request not set yet takes the stored speed of its gear.
-      c_.Picture20->hide();
-      SetPlanEditing(true);
       ModeButton(Qt::LeftButton);
       StartCalculation();
     }
-  });
+    // "Read Mission Plan": the plan stays as read from the file.
+  } else if (question == m_.Msg[kMsgNoCombination]) {
+    AnswerNoCombination(left);
+  } else {
+    files_->Answer(left);
+  }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

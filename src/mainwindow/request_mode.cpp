@@ -8,11 +8,11 @@
 #include "formats/number_text.h"
 #include "mainwindow/main_window.h"
 #include "shell/messages.h"
+#include "widgets/qt_text.h"
 
 namespace zv {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Whole(float v) { return QString::number(static_cast<long long>(v)); }
 const QColor kGrey(192, 192, 192);
 
@@ -67,12 +67,6 @@ void MainWindow::ConnectRequestMode() {
   connect(c_.Command10, &QPushButton::clicked, this, &MainWindow::TakeReferenceAsRequest);
   connect(c_.Command6, &QPushButton::clicked, this, &MainWindow::StartCalculation);
   connect(c_.f_calc, &QAction::triggered, this, &MainWindow::CalculateMenu);
-  connect(c_.Picture20, &MessagePanel::Answered8, this, [this] {
-    if (c_.Picture20->Message() == m_.Msg[kMsgNoCombination]) AnswerNoCombination(true);
-  });
-  connect(c_.Picture20, &MessagePanel::Answered9, this, [this] {
-    if (c_.Picture20->Message() == m_.Msg[kMsgNoCombination]) AnswerNoCombination(false);
-  });
 }
 
 bool MainWindow::AllKindsAuto() const { return AllGearsAuto(m_); }

@@ -8,11 +8,10 @@
 #include "dialogs/plan_selection_dialog.h"
 #include "mainwindow/main_window.h"
 #include "shell/messages.h"
+#include "widgets/qt_text.h"
 
 namespace zv {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The 16-colour palette the progress label runs through (entries 0..14 are used).
 QColor PaletteColor(int i) {
@@ -55,13 +54,13 @@ void MainWindow::StartCalculation() {
 void MainWindow::RunSearch() {
   timer1_->stop();
   const bool fullAuto = m_.Result == Result::FullAuto;
-  // The label changes colour with every pair tried; it is repainted at most every 15 ms,
-  // so that painting never costs more than the search itself.
+  // The label takes the colour of the pair being tried; it is restyled and repainted at most
+  // every 15 ms, so that the window never costs more than the search itself.
   QElapsedTimer sincePaint;
   sincePaint.start();
   const SearchOutcome outcome = SearchPlans(m_, [&](int, int f) {
-    SetLabelColor(c_.Label23, PaletteColor(f % 15));
     if (sincePaint.elapsed() >= 15) {
+      SetLabelColor(c_.Label23, PaletteColor(f % 15));
       c_.Label23->repaint();
       sincePaint.restart();
     }

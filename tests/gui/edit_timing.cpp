@@ -7,19 +7,13 @@
 
 #include <cstdio>
 
-#include "formats/machine_file.h"
 #include "mainwindow/main_window.h"
-#include "shell/messages.h"
+#include "sample_model.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  zv::Model m;
-  m.ProductName = "Mr.Zorvanta";
-  m.Language = "ENGLISH";
-  zv::LoadMessages(m);
-  zv::ApplyDefaultSettings(m);
-  zv::LoadMachineFile(m, std::string(ZV_SAMPLE_DIR) + "/ZO4.RAT", zv::LegacyEncoding::Windows1252);
+  zv::Model m = zv::test::SampleModel();
   zv::MainWindow w(m);
   w.MachineLoaded();
   w.show();

@@ -8,9 +8,9 @@
 #include <cstdio>
 
 #include "dialogs/file_dialog.h"
-#include "formats/machine_file.h"
 #include "mainwindow/file_commands.h"
 #include "mainwindow/main_window.h"
+#include "sample_model.h"
 #include "shell/messages.h"
 
 int main(int argc, char** argv) {
@@ -22,19 +22,7 @@ int main(int argc, char** argv) {
   }
   const QString out = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(out);
-  zv::Model m;
-  m.ProductName = "Mr.Zorvanta";
-  m.ChangedSuffix = " - Changed";
-  m.Language = "ENGLISH";
-  m.FirstInstance = -1;
-  zv::LoadMessages(m);
-  zv::ApplyDefaultSettings(m);
-  for (int g = 1; g <= zv::kGearCount; ++g) m.Colors[g] = 0;
-  const std::int32_t colors[7] = {0, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF};
-  for (int g = 1; g <= zv::kGearCount; ++g) m.Colors[g] = colors[g];
-  m.ListPath = ZV_SAMPLE_DIR;
-  m.DataPath = ZV_SAMPLE_DIR;
-  zv::LoadMachineFile(m, std::string(ZV_SAMPLE_DIR) + "/ZO4.RAT", zv::LegacyEncoding::Windows1252);
+  zv::Model m = zv::test::SampleModel();
   zv::MainWindow w(m);
   w.MachineLoaded();
   w.show();
