@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 
 #include "calc/caption_text.h"
 #include "calc/number_picture.h"
@@ -124,6 +125,11 @@ PlanSelectionDialog::PlanSelectionDialog(const Model& model, QWidget* parent)
     emit Cancelled();
     close();
   });
+  // Enter takes the plan shown, as the dialog's default button.
+  for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+    connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, ok_,
+            &QPushButton::click);
+  }
   spin_->setEnabled(model_.PlanCount() > 1);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));

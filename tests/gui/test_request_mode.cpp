@@ -123,7 +123,8 @@ TEST_F(RequestModeTest, SearchOffersThePlansAndOkTakesOne) {
   EXPECT_EQ(chosen.Text(), "1,2,1,1,2,1,2,1");
   EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("14-45"));
 
-  QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+  dialog->activateWindow();
+  QTest::keyClick(dialog, Qt::Key_Return);  // Enter is "O K"
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(m.Mode, Mode::Change);
   EXPECT_EQ(m.FinalIdx, chosen.final);
