@@ -4,16 +4,19 @@
 
 FUZZ_SECONDS ?= 30
 
-.PHONY: run test deps release dev asan bench test-dev test-asan test-fuzz format clean
+.PHONY: run test deps check-includes release dev asan bench test-dev test-asan test-fuzz format clean
 
 run: release
 	@scripts/run.sh
 
-test: deps test-dev test-asan test-fuzz
+test: deps check-includes test-dev test-asan test-fuzz
 	@echo "All test runs passed."
 
 deps:
 	@scripts/install-deps.sh
+
+check-includes:
+	@scripts/check-includes.sh
 
 release: deps
 	cmake --preset release >/dev/null

@@ -29,12 +29,12 @@ std::string PlanTitle(const Model& m, const std::string& fileName) {
          UpperAscii(LastComponent(m.DataPath)) + "] - [" + fileName + "]";
 }
 
-void TrackChanges(Model& m, const SpeedTableTexts& texts, ChangeView& view) {
-  if (m.Caller == Caller::Form4Ok) {
+void TrackChanges(Model& m, const SpeedTableTexts& texts, ChangeView& view, ChangeSource source) {
+  if (source == ChangeSource::ChosenPlan) {
     m.Changed = Changed::Yes;
     if (m.NoChangeTrack == 0) view.title = WithSuffix(view.title, m.ChangedSuffix);
   }
-  if (m.Caller == Caller::HScroll || m.Caller == Caller::OLessC || m.NoChangeTrack != 0) return;
+  if (source == ChangeSource::Untracked || m.NoChangeTrack != 0) return;
   switch (m.Changed) {
     case Changed::Zero:
       m.Changed = Changed::One;
@@ -55,9 +55,10 @@ void TrackChanges(Model& m, const SpeedTableTexts& texts, ChangeView& view) {
   }
 }
 
-SpeedTableTexts Recalculate(Model& m, ChangeView& view) {
-  SpeedTableTexts texts = RecalcSpeedTable(m);
-  TrackChanges(m, texts, view);
+SpeedTableTexts Recalculate(Model& m, ChangeView& view, ChangeSource source) {
+  SpeedTableTexts texts = RecalcSpeedTable(
+      m, source == ChangeSource::ChosenPlan ? RecalcKind::KeepSpeeds : RecalcKind::Compute);
+  TrackChanges(m, texts, view, source);
   return texts;
 }
 

@@ -24,15 +24,24 @@ std::string WithoutSuffix(const std::string& title, const std::string& suffix);
 // DataPath in upper case & "] - [" & file name & "]".
 std::string PlanTitle(const Model& m, const std::string& fileName);
 
+// Where a recalculation came from, as far as the change state cares.
+enum class ChangeSource {
+  Edit,        // the user edited the plan
+  ChosenPlan,  // a plan was taken from the search results: it is a change
+  Untracked,   // the rpm sliders or O<C: the speeds move, the plan is not changed
+};
+
 // Moves Changed after a recalculation and updates the view:
-//   Caller "FORM4_OK": Changed "YES", suffix added (unless change tracking is off);
-//   Caller "HSCROLL" or "O<C", or change tracking off: nothing more;
+//   ChosenPlan: Changed "YES", suffix added (unless change tracking is off);
+//   Untracked, or change tracking off: nothing more;
 //   "0" -> "1"; "1" and "NO" -> "YES" with suffix and Restore on;
 //   "YES" -> "NO" when every difference shows "+-0" and ExtraChange is not "YES", with the
 //   suffix cut and Restore off.
-void TrackChanges(Model& m, const SpeedTableTexts& texts, ChangeView& view);
+void TrackChanges(Model& m, const SpeedTableTexts& texts, ChangeView& view,
+                  ChangeSource source = ChangeSource::Edit);
 
 // A recalculation as every edit of the plan ends: the speed table, then the change state.
-SpeedTableTexts Recalculate(Model& m, ChangeView& view);
+// A chosen plan keeps the speeds the search gave it.
+SpeedTableTexts Recalculate(Model& m, ChangeView& view, ChangeSource source = ChangeSource::Edit);
 
 }  // namespace zv

@@ -1,6 +1,8 @@
 #include "calc/plan_files.h"
 
+#include "calc/plan_edit.h"
 #include "formats/file_bytes.h"
+#include "formats/open_dispatch.h"
 #include "formats/safe_save.h"
 
 namespace zv {
@@ -9,33 +11,36 @@ namespace {
 // After the values were read: the reference as the window shows it, then the consistency
 // recalculation that arms the change tracking ("0" -> "1").
 void ShowAsReference(Model& m, PlanLoad& load, ChangeView& view) {
-  m.Caller = Caller::Module1;
-  for (int g = 2; g <= kGearCount; ++g) m.RefSpeedStep[g - 1] = m.RefSpeed[g] - m.RefSpeed[g - 1];
+  UpdateRefSpeedSteps(m);
   m.RefShiftNe = m.ShiftNe;
 
-  m.Caller = Caller::Read2;
   m.Changed = Changed::Zero;
-  load.texts = Recalculate(m, view);
-  m.Caller = Caller::None;
-  load.inconsistent = m.Result == Result::Diff;
+  load.texts = RecalcSpeedTable(m, RecalcKind::Redisplay);
+  TrackChanges(m, load.texts, view);
+  load.inconsistent = load.texts.inconsistent;
   view.restoreEnabled = false;
 }
 
 }  // namespace
 
-PlanLoad ReadPlan(Model& m, ItemReader& in, const std::string& fileName, ChangeView& view) {
+PlanLoad ReadPlan(Model& m, ItemReader& in, const std::filesystem::path& file, ChangeView& view) {
   PlanLoad load;
-  m.Changed = Changed::No;
-  m.ExtraChange = YesNo::No;
-  m.Result = Result::Ok;
-  const auto values = ReadPlanValues(m, in, true);
+  // Read into a copy: a file that breaks halfway must not leave a mixed plan.
+  Model next = m;
+  const auto values = ReadPlanValues(next, in, true);
   if (!values.ok) {
-    m.Result = Result::Ng;
     load.fault = values.fault;
     return load;
   }
+  m = std::move(next);
   load.ok = true;
-  view.title = PlanTitle(m, fileName);
+  const auto u8 = file.u8string();
+  m.OpenedPath.assign(u8.begin(), u8.end());
+  m.DataPath = FolderOf(file);
+  m.Changed = Changed::No;
+  m.ExtraChange = YesNo::No;
+  const auto name = file.filename().u8string();
+  view.title = PlanTitle(m, std::string(name.begin(), name.end()));
   m.Mode = Mode::Change;
   ShowAsReference(m, load, view);
   load.snapshotError = WriteSnapshot(m);
@@ -56,6 +61,7 @@ PlanSave WritePlan(Model& m, const std::filesystem::path& path, ChangeView& view
   if (!save.ok()) return save;
   save.snapshotError = WriteSnapshot(m);
   m.Changed = Changed::No;
+  m.ExtraChange = YesNo::No;  // what was typed before is saved now
   view.restoreEnabled = true;
   return save;
 }
@@ -69,7 +75,6 @@ PlanLoad Restore(Model& m, ChangeView& view, LegacyEncoding legacy) {
   }
   // Read into a copy: a damaged snapshot must not leave a half-restored plan.
   Model restored = m;
-  restored.Caller = Caller::Original;
   restored.Changed = Changed::No;
   restored.ExtraChange = YesNo::No;
   ItemReader in(DecodeToUtf8(file.bytes, legacy));
@@ -82,7 +87,6 @@ PlanLoad Restore(Model& m, ChangeView& view, LegacyEncoding legacy) {
   m = std::move(restored);
   load.ok = true;
   if (m.Mode != Mode::Data) m.Mode = Mode::Change;
-  m.Result = Result::Ok;
   ShowAsReference(m, load, view);
   view.title = WithoutSuffix(view.title, m.ChangedSuffix);
   return load;

@@ -4,7 +4,7 @@
 //
 //   ReadPlan   a data file of the loaded machine becomes the plan; its speeds become the
 //              reference; a consistency recalculation tells whether the file's speeds are
-//              what its selections give (Result "DIFF"); the snapshot is written.
+//              what its selections give; the snapshot is written.
 //   WritePlan  saves the plan safely, writes the snapshot, Changed "NO", Restore on.
 //   Restore    reads the snapshot back: the plan as last loaded or saved.
 
@@ -20,7 +20,7 @@
 namespace zv {
 
 struct PlanLoad {
-  bool ok = false;  // false: a read fault; what was read before it is kept
+  bool ok = false;  // false: a read fault; the model is exactly as it was
   DataFileFault fault;
   bool inconsistent = false;  // the file's speeds do not follow from its selections
   SpeedTableTexts texts;      // the table after the consistency recalculation
@@ -28,8 +28,10 @@ struct PlanLoad {
 };
 
 // Reads the rest of a data file of the loaded machine (the reader stands after line 1's
-// first item; the dispatcher set DataPath). view.title becomes the plan's title.
-PlanLoad ReadPlan(Model& m, ItemReader& in, const std::string& fileName, ChangeView& view);
+// first item) into a copy of the model, which replaces the model only when the whole file
+// was read. Then DataPath is the file's folder, OpenedPath the file and view.title the
+// plan's title.
+PlanLoad ReadPlan(Model& m, ItemReader& in, const std::filesystem::path& file, ChangeView& view);
 
 struct PlanSave {
   std::string error;  // empty when the file was saved; else nothing was changed
@@ -45,6 +47,8 @@ PlanSave WritePlan(Model& m, const std::filesystem::path& path, ChangeView& view
 std::string WriteSnapshot(Model& m);
 
 // Reads the snapshot back into the plan. A snapshot that cannot be read changes nothing.
+// Nothing but the snapshot is read, so the plan keeps DataPath and its title (without the
+// changed suffix).
 PlanLoad Restore(Model& m, ChangeView& view, LegacyEncoding legacy);
 
 }  // namespace zv

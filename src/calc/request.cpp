@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/plan_search.h"
 #include "formats/number_text.h"
 
 namespace zv {
@@ -38,6 +39,55 @@ void FillRequestsFromReference(Model& m) {
     if (m.ReqSpeed[g] == 0.0f) m.ReqSpeed[g] = RoundedToWhole(m.RefSpeed[g]);
   }
 }
+
+void EnterSpeedRequest(Model& m) {
+  m.Mode = Mode::Speed;
+  FillRequestsFromReference(m);
+  if (m.RefShiftNe == 0) m.RefShiftNe = m.ShiftNe;
+}
+
+Mode ToggleEngineSpeedRequest(Model& m) {
+  if (m.Mode == Mode::Speed) {
+    m.Mode = Mode::Rpm;
+    FillEngineSpeedRequests(m);
+  } else if (m.Mode == Mode::Rpm) {
+    m.Mode = Mode::Speed;
+  }
+  return m.Mode;
+}
+
+void LeaveRequest(Model& m) { m.Mode = Mode::Change; }
+
+void BackToRequest(Model& m) {
+  m.Mode = Mode::Speed;
+  m.Result = Result::None;
+}
+
+void TakeReferenceAsRequest(Model& m) {
+  for (int g = 1; g <= kGearCount; ++g) {
+    m.ReqSpeed[g] = RoundedToWhole(m.RefSpeed[g]);
+    m.ReqNe[g] = m.BaseNe[g];
+  }
+}
+
+void ResetEngineSpeedRequest(Model& m, int g) {
+  const int checkNe = static_cast<int>(RoundHalfEven(static_cast<double>(m.CheckNe)));
+  m.BaseNe[g] = checkNe;
+  m.ReqNe[g] = checkNe;
+}
+
+bool SetGearKind(Model& m, int g, RequestKind kind) {
+  m.GearKind[g] = kind;
+  const bool allAuto = AllGearsAuto(m);
+  if (kind == RequestKind::Auto) m.Result = allAuto ? Result::FullAuto : Result::None;
+  return allAuto;
+}
+
+void SetAllGearsAuto(Model& m) {
+  for (int g = 1; g <= kGearCount; ++g) m.GearKind[g] = RequestKind::Auto;
+}
+
+void PrepareSearch(Model& m) { m.Result = AllGearsAuto(m) ? Result::FullAuto : Result::None; }
 
 void FillEngineSpeedRequests(Model& m) {
   const int checkNe = static_cast<int>(RoundHalfEven(static_cast<double>(m.CheckNe)));
@@ -76,6 +126,12 @@ RequestBoxEdit EditRequestBox(const std::string& text) {
     }
   }
   edit.value = WholeNumber(text);
+  return edit;
+}
+
+RequestBoxEdit ApplyRequestBox(Model& m, int g, const std::string& text) {
+  const RequestBoxEdit edit = EditRequestBox(text);
+  if (!edit.clear && edit.value) m.ReqSpeed[g] = static_cast<float>(*edit.value);
   return edit;
 }
 

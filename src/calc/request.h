@@ -21,6 +21,33 @@ inline constexpr int kMinRequestSpeed = 10;
 // rounded to a whole number (halves to even).
 void FillRequestsFromReference(Model& m);
 
+// Mode pressed while the plan is edited: the request by road speed (mode "SPEED"), its boxes
+// filled from the reference.
+void EnterSpeedRequest(Model& m);
+// The right button on Mode switches between the request by road speed and by engine speed
+// (mode "RPM", whose base and wanted engine speeds start at Check Ne). Returns the new mode.
+Mode ToggleEngineSpeedRequest(Model& m);
+// Mode pressed in a request: back to editing the plan (mode "CHANGE").
+void LeaveRequest(Model& m);
+// Cancel in the plan selection dialog: back to the request by road speed.
+void BackToRequest(Model& m);
+
+// O>R: every request becomes the reference speed of its gear (a whole number, halves to
+// even), every wanted engine speed the base one.
+void TakeReferenceAsRequest(Model& m);
+// A double click on a base engine speed: base and wanted engine speed of gear g go back to
+// Check Ne.
+void ResetEngineSpeedRequest(Model& m, int g);
+
+// Gear g "AUTO" or "MANUAL". When every gear is "AUTO" the search will be the full automatic
+// one (Result "FULLAUTO"). Returns whether every gear is "AUTO".
+bool SetGearKind(Model& m, int g, RequestKind kind);
+// FULL AUTO: every gear "AUTO".
+void SetAllGearsAuto(Model& m);
+// Calcurate: the search to run on the timer's tick is remembered in Result ("FULLAUTO" when
+// every gear is "AUTO").
+void PrepareSearch(Model& m);
+
 // Entering the engine-speed request: base and wanted engine speeds still 0 take CheckNe,
 // rounded to a whole number.
 void FillEngineSpeedRequests(Model& m);
@@ -42,6 +69,8 @@ struct RequestBoxEdit {
   std::optional<int> value;  // a whole number to store as the request
 };
 RequestBoxEdit EditRequestBox(const std::string& text);
+// What typing does to request box g: a whole number becomes its request.
+RequestBoxEdit ApplyRequestBox(Model& m, int g, const std::string& text);
 
 // The box text after Enter, an arrow key or leaving the box: empty, not a whole number or
 // below 10 becomes "10".

@@ -19,14 +19,14 @@ float GearSpeed(const Model& m, int g) {
                   m.GearDrivenTeeth[g][r]);
 }
 
-SpeedTableTexts RecalcSpeedTable(Model& m) {
+SpeedTableTexts RecalcSpeedTable(Model& m, RecalcKind kind) {
   SpeedTableTexts t;
   if (!m.MachineKey.empty()) {
     t.computed = true;
     const char sep = m.DecimalSep;
     const float shiftNe = static_cast<float>(m.ShiftNe);
     for (int g = 1; g <= kGearCount; ++g) {
-      if (m.Caller != Caller::Form4Ok) m.Speed[g] = GearSpeed(m, g);
+      if (kind != RecalcKind::KeepSpeeds) m.Speed[g] = GearSpeed(m, g);
       t.speed[g] = FixCaption(4, FormatPicture(m.Speed[g], kSpeedPicture, sep));
 
       if (g >= 2) {
@@ -68,9 +68,7 @@ SpeedTableTexts RecalcSpeedTable(Model& m) {
       t.neAfterShift[g] = FormatPicture(m.NeAfterShift[g], kNePicture, sep);
     }
   }
-  if (m.Caller == Caller::Read2 && t.computed && !t.AllDifferencesZero()) {
-    m.Result = Result::Diff;
-  }
+  t.inconsistent = kind == RecalcKind::Redisplay && t.computed && !t.AllDifferencesZero();
   return t;
 }
 

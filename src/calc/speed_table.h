@@ -29,6 +29,9 @@ struct SpeedTableTexts {
   // its option label turns yellow (a red one stays red).
   PerGear<bool> notFaster;
   int slowerPairs = 0;  // adjacent pairs whose upper gear is not faster; one beep each
+  // A redisplayed stored plan whose differences are not all "+-0": the stored speeds do not
+  // follow from its selections.
+  bool inconsistent = false;
 
   // Every gear's engine-speed difference shows "+-0": the plan equals the reference.
   bool AllDifferencesZero() const;
@@ -39,10 +42,16 @@ struct SpeedTableTexts {
 // all in double and stored as single. A zero driven tooth count gives 0.
 float GearSpeed(const Model& m, int g);
 
+// What a recalculation is for.
+enum class RecalcKind {
+  Compute,     // an edit: every speed is computed from the selections
+  KeepSpeeds,  // a plan taken from the search results: its speeds are already set
+  Redisplay,   // a stored plan shown again: a difference other than "+-0" marks it inconsistent
+};
+
 // Recomputes Speed, SpeedStep, NeAfterShift and NeDiff, fills the reference speeds that
-// are still 0 from the plan itself and returns the texts of the table. With Caller
-// "FORM4_OK" the speeds already set are kept. With Caller "READ2" a gear whose difference
-// does not show "+-0" sets Result to "DIFF". Texts use m.DecimalSep.
-SpeedTableTexts RecalcSpeedTable(Model& m);
+// are still 0 from the plan itself and returns the texts of the table. Texts use
+// m.DecimalSep.
+SpeedTableTexts RecalcSpeedTable(Model& m, RecalcKind kind = RecalcKind::Compute);
 
 }  // namespace zv

@@ -1,53 +1,21 @@
 #include "cli/json_writer.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <iostream>
 
 namespace zv::cli {
 
-std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += ch;
-        }
-    }
+Json JsonNumber(float value) {
+  if (!std::isfinite(value)) return nullptr;
+  // Every whole float below 2^63 fits in an int64; -0 becomes 0.
+  if (std::trunc(value) == value && std::fabs(value) < 0x1p63f) {
+    return static_cast<std::int64_t>(value);
   }
-  out += '"';
-  return out;
+  return value;
 }
 
-std::string JsonNumber(float value) {
-  if (!std::isfinite(value)) return "null";
-  if (value == 0.0f) return "0";  // also for -0
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, value);
-  return std::string(buf, res.ptr);
+void WriteJson(const Json& document) {
+  std::cout << document.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
-
-std::string JsonNumber(int value) { return std::to_string(value); }
 
 }  // namespace zv::cli

@@ -114,22 +114,24 @@ std::string GearLabel(const Model& m, int g, const PlanRecord& plan) {
 }
 
 void PrintJson(const Model& m, bool found) {
-  std::ostringstream out;
-  out << "{\"result\": " << JsonString(found ? "OK" : "NO_PLAN") << ", \"plans\": [";
-  for (std::size_t i = 0; i < m.Plans.size(); ++i) {
-    const PlanRecord& plan = m.Plans[i];
+  Json plans = Json::array();
+  for (const PlanRecord& plan : m.Plans) {
     const auto speeds = PlanSpeeds(m, plan);
-    out << (i ? ", " : "") << "{\"record\": " << JsonString(plan.Text())
-        << ", \"primary\": " << JsonString(m.PrimaryTable[plan.primary].Label)
-        << ", \"final\": " << JsonString(m.FinalTable[plan.final].Label) << ", \"labels\": [";
-    for (int g = 1; g <= kGearCount; ++g)
-      out << (g > 1 ? ", " : "") << JsonString(GearLabel(m, g, plan));
-    out << "], \"speeds\": [";
-    for (int g = 1; g <= kGearCount; ++g) out << (g > 1 ? ", " : "") << JsonNumber(speeds[g]);
-    out << "]}";
+    Json labels = Json::array();
+    Json speedValues = Json::array();
+    for (int g = 1; g <= kGearCount; ++g) {
+      labels.push_back(GearLabel(m, g, plan));
+      speedValues.push_back(JsonNumber(speeds[g]));
+    }
+    plans.push_back({
+        {"record", plan.Text()},
+        {"primary", m.PrimaryTable[plan.primary].Label},
+        {"final", m.FinalTable[plan.final].Label},
+        {"labels", std::move(labels)},
+        {"speeds", std::move(speedValues)},
+    });
   }
-  out << "]}\n";
-  std::cout << out.str();
+  WriteJson({{"result", found ? "OK" : "NO_PLAN"}, {"plans", std::move(plans)}});
 }
 
 void PrintPlans(const Model& m, bool found) {

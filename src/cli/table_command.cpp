@@ -71,34 +71,39 @@ std::optional<TableOptions> ParseTableOptions(const std::vector<std::string>& ar
 std::string GearLabel(const Model& m, int g) { return m.GearCode[g][m.GearSel[g]]; }
 
 void PrintJson(const Model& m, const SpeedTableTexts& t) {
-  std::ostringstream out;
-  out << "{\"machine\": " << JsonString(m.MachineName) << ", \"tyre_l\": " << JsonNumber(m.TyreL)
-      << ", \"shift_ne\": " << JsonNumber(m.ShiftNe) << ", \"check_ne\": " << JsonNumber(m.CheckNe)
-      << ", \"primary\": " << JsonString(m.PrimaryTable[m.PrimaryIdx].Label)
-      << ", \"final\": " << JsonString(m.FinalTable[m.FinalIdx].Label) << ", \"gears\": [";
+  Json gears = Json::array();
   for (int g = 1; g <= kGearCount; ++g) {
-    if (g > 1) out << ", ";
-    out << "{\"gear\": " << g << ", \"label\": " << JsonString(GearLabel(m, g))
-        << ", \"speed\": " << JsonNumber(m.Speed[g])
-        << ", \"speed_text\": " << JsonString(t.speed[g])
-        << ", \"step\": " << (g == 1 ? std::string("null") : JsonNumber(m.SpeedStep[g - 1]))
-        << ", \"step_text\": " << JsonString(g == 1 ? std::string() : t.step[g - 1])
-        << ", \"ne_after_shift\": " << JsonNumber(m.NeAfterShift[g])
-        << ", \"ne_after_shift_text\": " << JsonString(t.neAfterShift[g])
-        << ", \"ne_diff\": " << JsonNumber(m.NeDiff[g])
-        << ", \"ne_diff_text\": " << JsonString(t.neDiff[g])
-        << ", \"dif_text\": " << JsonString(t.dif[g])
-        << ", \"ref_speed\": " << JsonNumber(m.RefSpeed[g])
-        << ", \"slower\": " << (t.notFaster[g] ? "true" : "false") << "}";
+    gears.push_back({
+        {"gear", g},
+        {"label", GearLabel(m, g)},
+        {"speed", JsonNumber(m.Speed[g])},
+        {"speed_text", t.speed[g]},
+        {"step", g == 1 ? Json(nullptr) : JsonNumber(m.SpeedStep[g - 1])},
+        {"step_text", g == 1 ? std::string() : t.step[g - 1]},
+        {"ne_after_shift", JsonNumber(m.NeAfterShift[g])},
+        {"ne_after_shift_text", t.neAfterShift[g]},
+        {"ne_diff", JsonNumber(m.NeDiff[g])},
+        {"ne_diff_text", t.neDiff[g]},
+        {"dif_text", t.dif[g]},
+        {"ref_speed", JsonNumber(m.RefSpeed[g])},
+        {"slower", t.notFaster[g]},
+    });
   }
-  out << "]}\n";
-  std::cout << out.str();
+  WriteJson({
+      {"machine", m.MachineName},
+      {"tyre_l", JsonNumber(m.TyreL)},
+      {"shift_ne", m.ShiftNe},
+      {"check_ne", JsonNumber(m.CheckNe)},
+      {"primary", m.PrimaryTable[m.PrimaryIdx].Label},
+      {"final", m.FinalTable[m.FinalIdx].Label},
+      {"gears", std::move(gears)},
+  });
 }
 
 void PrintTable(const Model& m, const SpeedTableTexts& t) {
   std::ostringstream out;
-  out << "Machine " << m.MachineName << "    tyre " << JsonNumber(m.TyreL) << " m    shift "
-      << m.ShiftNe << " rpm    check " << JsonNumber(m.CheckNe) << " rpm\n";
+  out << "Machine " << m.MachineName << "    tyre " << SingleText(m.TyreL, '.') << " m    shift "
+      << m.ShiftNe << " rpm    check " << SingleText(m.CheckNe, '.') << " rpm\n";
   out << "Primary " << m.PrimaryTable[m.PrimaryIdx].Label << "    final "
       << m.FinalTable[m.FinalIdx].Label << "\n\n";
   out << "Gear  Option  Speed km/h  Step   Ne after shift  Ne diff  Dif km/h\n";
@@ -135,8 +140,7 @@ bool LoadPlanForCli(Model& m, const std::string& path, const RegionalSettings& r
       return false;
   }
   ChangeView view;
-  const std::string name = PathFromUtf8(path).filename().string();
-  const PlanLoad load = ReadPlan(m, *file.rest, name, view);
+  const PlanLoad load = ReadPlan(m, *file.rest, PathFromUtf8(path), view);
   if (!load.ok) {
     std::cerr << where << ":" << load.fault.line << ": error: " << load.fault.message << "\n";
     return false;
@@ -168,7 +172,6 @@ int RunTable(const std::vector<std::string>& args) {
   if (options->shiftNe) m.ShiftNe = *options->shiftNe;
   if (options->checkNe) m.CheckNe = static_cast<float>(*options->checkNe);
   if (!options->planPath) m.RefShiftNe = m.ShiftNe;
-  m.Caller = Caller::None;
   if (!options->planPath || overrides) texts = RecalcSpeedTable(m);
 
   if (options->writePath) {

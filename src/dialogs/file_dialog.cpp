@@ -86,7 +86,7 @@ FileDialog::FileDialog(const Model& model, QWidget* parent)
   });
   connect(files_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     // A double click is OK, except where it would delete or reload a history entry.
-    if (ModeFromTitle() == DialogMode::Delete || m_.Caller == Caller::CloseOpen) return;
+    if (ModeFromTitle() == DialogMode::Delete || fromHistory_) return;
     name_->setEditText(item->text());
     ok_->setEnabled(true);
     emit OkPressed();
@@ -195,7 +195,7 @@ void FileDialog::HideMessage() { message_->hide(); }
 void FileDialog::NameEdited(const QString& text) {
   if (ModeFromTitle() == DialogMode::Save) ok_->setEnabled(true);
   if (text.isEmpty()) ok_->setEnabled(false);
-  if (m_.Caller != Caller::Form1Timer) message_->hide();
+  if (!keepMessage_) message_->hide();
 }
 
 void FileDialog::NameEntered() {
@@ -222,7 +222,9 @@ DialogMode FileDialog::ModeFromTitle() const {
   return DialogMode::None;
 }
 
-void FileDialog::Prepare(DialogMode mode) {
+void FileDialog::Prepare(DialogMode mode, bool keepMessage) {
+  keepMessage_ = keepMessage;
+  fromHistory_ = false;
   const QString dataPattern = QStringLiteral("*.") + Q(m_.MachineKey);
   static const int kTitles[] = {kMsgLoadListTitle, kMsgLoadDataTitle,   kMsgSaveTitle,
                                 kMsgDeleteTitle,   kMsgQuickRatioTitle, kMsgReferenceTitle};
@@ -258,6 +260,7 @@ void FileDialog::Prepare(DialogMode mode) {
   if (mode == DialogMode::QuickRatio) ShowMessage(m_.Msg[kMsgSelectQuickRatio]);
   if (mode == DialogMode::Reference) ShowMessage(m_.Msg[kMsgSelectReference]);
   for (QWidget* w : std::initializer_list<QWidget*>{types_, name_, files_, heading_}) w->show();
+  keepMessage_ = false;
 }
 
 bool FileDialog::eventFilter(QObject* watched, QEvent* event) {

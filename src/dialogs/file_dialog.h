@@ -25,8 +25,11 @@ class FileDialog : public QDialog {
 public:
   FileDialog(const Model& model, QWidget* parent);
 
-  // Title, type box, name box, pattern, folder, buttons and message line for a mode.
-  void Prepare(DialogMode mode);
+  // Title, type box, name box, pattern, folder, buttons and message line for a mode. Start-up
+  // keeps the message line as it stands (keepMessage).
+  void Prepare(DialogMode mode, bool keepMessage = false);
+  // The dialog was opened for a file of the history: a double click does not load it again.
+  void MarkFromHistory() { fromHistory_ = true; }
   // The mode named by the current title.
   DialogMode ModeFromTitle() const;
 
@@ -86,6 +89,8 @@ private:
   QPushButton* ok_;
   QPushButton* cancel_;
   QPushButton* quit_;
+  bool keepMessage_ = false;
+  bool fromHistory_ = false;
 };
 
 }  // namespace zv

@@ -10,8 +10,8 @@
 
 #include <array>
 
-#include "mainwindow/speed_chart.h"
 #include "model/model.h"
+#include "widgets/speed_chart.h"
 #include "widgets/spin_button.h"
 
 namespace zv {

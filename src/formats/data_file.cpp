@@ -182,7 +182,6 @@ PlanValuesRead PlanValueReader::Run(bool widenRanges) {
     Fault(in_.Line(), "the file ends before line 15 (remark)");
     return result_;
   }
-  m_.Caller = Caller::Module1;
   m_.Remark = *firstRemarkLine;
   while (auto more = in_.ReadLine()) m_.Remark += "\r\n" + *more;
 

@@ -36,8 +36,6 @@ private:
 
   bool Fail(int line, std::string message) {
     report_.structuralError = MachineFileProblem{line, std::move(message)};
-    m_.Result = Result::Ng;
-    m_.MachineKey.clear();  // a machine whose structure is wrong is not loaded
     return false;
   }
 
@@ -179,7 +177,6 @@ void MachineReader::BuildTables() {
 }
 
 bool MachineReader::Run() {
-  m_.Result = Result::Ok;
   m_.Changed = Changed::No;
   m_.ExtraChange = YesNo::No;
   m_.RefSpeed.fill(0.0f);
@@ -219,7 +216,6 @@ bool MachineReader::Run() {
   while (auto line = in_.ReadLine()) ReadSettingsLine(*line);
 
   BuildTables();
-  m_.Caller = Caller::Module1;
   m_.PrimaryIdx = 1;
   m_.FinalIdx = 1;
   m_.Mode = Mode::Basing;
@@ -254,11 +250,17 @@ void ClearMachine(Model& m) {
   m.Speed.fill(0.0f);
   m.SpeedStep.fill(0.0f);
   m.RefSpeed.fill(0.0f);
+  m.ReqSpeed.fill(0.0f);
+  m.Remark.clear();
 }
 
 MachineFileReport ReadMachineFile(Model& m, ItemReader& in) {
+  // Read into a copy: the model takes the new machine only once the whole file has been read.
+  Model next = m;
+  ClearMachine(next);
   MachineFileReport report;
-  MachineReader(m, in, report).Run();
+  MachineReader(next, in, report).Run();
+  if (report.ok()) m = std::move(next);
   return report;
 }
 
@@ -270,10 +272,8 @@ MachineFileReport LoadMachineText(Model& m, std::string text) {
     report.structuralError =
         MachineFileProblem{1, "not a machine file: the first item must begin with LIST, found \"" +
                                   first.value_or("").substr(0, 40) + "\""};
-    m.Result = Result::Ng;
     return report;
   }
-  ClearMachine(m);
   return ReadMachineFile(m, in);
 }
 
@@ -283,7 +283,6 @@ MachineFileReport LoadMachineFile(Model& m, const std::filesystem::path& path,
   if (!file.ok()) {
     MachineFileReport report;
     report.structuralError = MachineFileProblem{0, file.error};
-    m.Result = Result::Ng;
     return report;
   }
   return LoadMachineText(m, DecodeToUtf8(file.bytes, legacy));

@@ -23,7 +23,7 @@ struct MachineFileProblem {
 };
 
 struct MachineFileReport {
-  // Set when the file's structure is wrong (Result "NG"): no machine is loaded.
+  // Set when the file's structure is wrong: the model was left as it was.
   std::optional<MachineFileProblem> structuralError;
   // Statements skipped because an item could not be read or converted; the value kept
   // its cleared state and reading went on.
@@ -37,14 +37,15 @@ struct MachineFileReport {
 // Largest machine file read; anything bigger is not a machine file.
 inline constexpr std::size_t kMaxMachineFileBytes = 4u * 1024u * 1024u;
 
-// Clears the machine definition, the speeds, the steps and the reference speeds and
-// empties MachineKey, as is done before every machine load.
+// Clears the machine definition, the speeds, the steps, the reference speeds, the requests
+// and the remark and empties MachineKey, as every machine load starts.
 void ClearMachine(Model& m);
 
-// Reads a machine file whose first item ("LIST...") has been consumed. The model must have
-// been cleared (ClearMachine). Uses m.DecimalSep for the TYRE_L setting. Sets m.Result to
-// "OK" or "NG"; on success the plan is each gear's first option, primary and final entry 1,
-// Mode "BASING", Changed "0", Caller "MODULE1".
+// Reads a machine file whose first item ("LIST...") has been consumed. The file is read into
+// a copy: only when its structure is sound does the model take the new machine (cleared
+// first), with the plan at each gear's first option, primary and final entry 1, Mode
+// "BASING" and Changed "0". Otherwise the model is left exactly as it was. Uses m.DecimalSep
+// for the TYRE_L setting.
 MachineFileReport ReadMachineFile(Model& m, ItemReader& in);
 
 // Whole load from decoded text: checks that the first item begins with "LIST", clears the

@@ -8,7 +8,6 @@
 #include "model/text_case.h"
 
 namespace zv {
-namespace {}  // namespace
 
 std::string MachineNameOfDataItem(const std::string& firstItem) {
   if (firstItem.size() <= 5) return {};
@@ -21,7 +20,8 @@ std::string FolderOf(const std::filesystem::path& path) {
   return std::string(u8.begin(), u8.end());
 }
 
-OpenedFile OpenAndClassify(Model& m, const std::filesystem::path& path, LegacyEncoding legacy) {
+OpenedFile OpenAndClassify(const Model& m, const std::filesystem::path& path,
+                           LegacyEncoding legacy) {
   OpenedFile f;
   f.path = path;
   const auto file = ReadFileBytes(path, std::max(kMaxDataFileBytes, kMaxMachineFileBytes));
@@ -30,12 +30,10 @@ OpenedFile OpenAndClassify(Model& m, const std::filesystem::path& path, LegacyEn
     f.error = file.error;
     std::error_code ec;
     f.missing = !std::filesystem::exists(path, ec);
-    m.Result = Result::Ng;
     return f;
   }
   f.rest.emplace(DecodeToUtf8(file.bytes, legacy));
   f.firstItem = f.rest->ReadItem().value_or("");
-  m.FirstItem = f.firstItem;
   const std::string kind = f.firstItem.substr(0, 4);
   if (kind == "LIST") {
     f.kind = OpenKind::MachineFile;
@@ -44,25 +42,17 @@ OpenedFile OpenAndClassify(Model& m, const std::filesystem::path& path, LegacyEn
   if (kind != "FROM") {
     f.kind = OpenKind::Unknown;
     f.rest.reset();
-    m.Result = Result::Ng;
     return f;
   }
-  const auto u8 = path.u8string();
-  m.OpenedPath.assign(u8.begin(), u8.end());
   f.machineName = MachineNameOfDataItem(f.firstItem);
   if (m.MachineKey.empty()) {
-    m.MachineName = UpperAscii(f.machineName);
-    m.MachineKey = LowerAscii(f.machineName);
     f.kind = OpenKind::PlanNeedsMachine;
     f.rest.reset();
-    m.Result = Result::Data;
   } else if (LowerAscii(f.machineName) != m.MachineKey) {
     f.kind = OpenKind::PlanOfAnother;
     f.rest.reset();
-    m.Result = Result::Another;
   } else {
     f.kind = OpenKind::PlanOfLoaded;
-    m.DataPath = FolderOf(path);
   }
   return f;
 }

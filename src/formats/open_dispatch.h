@@ -16,10 +16,10 @@ namespace zv {
 enum class OpenKind {
   MachineFile,       // first item "LIST...": the reader stands after it
   PlanOfLoaded,      // a data file of the loaded machine: the reader stands after line 1's item
-  PlanNeedsMachine,  // a data file while no machine is loaded (Result "DATA")
-  PlanOfAnother,     // a data file of another machine (Result "ANOTHER")
-  Unknown,           // neither kind (Result "NG")
-  Unreadable,        // missing, a folder, too large or not readable (Result "NG")
+  PlanNeedsMachine,  // a data file while no machine is loaded: its machine must come first
+  PlanOfAnother,     // a data file of another machine
+  Unknown,           // neither kind
+  Unreadable,        // missing, a folder, too large or not readable
 };
 
 struct OpenedFile {
@@ -32,14 +32,10 @@ struct OpenedFile {
   std::optional<ItemReader> rest;  // the rest of the file, for the readers
 };
 
-// Opens path, reads its first item into m.FirstItem and decides what it is.
-// - no machine loaded and a data file: MachineName/MachineKey take the file's machine
-//   (upper/lower case), Result "DATA";
-// - another machine's data file: Result "ANOTHER"; the loaded machine's name is kept and the
-//   other name is in machineName; OpenedPath is the path;
-// - a data file of the loaded machine: OpenedPath is the path, DataPath its folder;
-// - anything else: Result "NG".
-OpenedFile OpenAndClassify(Model& m, const std::filesystem::path& path, LegacyEncoding legacy);
+// Opens path, reads its first item and decides what the file is, for the machine loaded in
+// m (none while MachineKey is empty). Changes nothing: the readers take the opened file.
+OpenedFile OpenAndClassify(const Model& m, const std::filesystem::path& path,
+                           LegacyEncoding legacy);
 
 // The machine named by a data file's first item: from the sixth character up to the first
 // "." ("FROM:ZO4.RAT" names ZO4).

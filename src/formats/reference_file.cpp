@@ -94,15 +94,15 @@ void ReferenceReader::CommonEnding() {
 
 ReferenceRead ReferenceReader::Run(const std::filesystem::path& folder, const std::string& name,
                                    LegacyEncoding legacy) {
+  const auto file = ReadFileBytes(folder / PathFromUtf8(name), kMaxDataFileBytes);
+  if (!file.ok()) {
+    result_.error = file.error;  // nothing was read: the plan stays as it was
+    return result_;
+  }
+  in_.emplace(DecodeToUtf8(file.bytes, legacy));
   const auto u8 = folder.u8string();
   m_.DataPath.assign(u8.begin(), u8.end());
   m_.Remark.clear();
-  const auto file = ReadFileBytes(folder / PathFromUtf8(name), kMaxDataFileBytes);
-  if (file.ok()) {
-    in_.emplace(DecodeToUtf8(file.bytes, legacy));
-  } else {
-    result_.error = file.error;
-  }
   if (kind_ == Kind::Reference) m_.ExtraChange = YesNo::Yes;
 
   if (auto first = in_ ? in_->ReadLine() : std::nullopt) {
@@ -128,12 +128,18 @@ ReferenceRead ReferenceReader::Run(const std::filesystem::path& folder, const st
 
 ReferenceRead ReadReferenceFile(Model& m, const std::filesystem::path& folder,
                                 const std::string& name, LegacyEncoding legacy) {
-  return ReferenceReader(m, Kind::Reference).Run(folder, name, legacy);
+  Model next = m;
+  const ReferenceRead read = ReferenceReader(next, Kind::Reference).Run(folder, name, legacy);
+  if (read.ok()) m = std::move(next);
+  return read;
 }
 
 ReferenceRead ReadQuickRatioFile(Model& m, const std::filesystem::path& folder,
                                  const std::string& name, LegacyEncoding legacy) {
-  return ReferenceReader(m, Kind::QuickRatio).Run(folder, name, legacy);
+  Model next = m;
+  const ReferenceRead read = ReferenceReader(next, Kind::QuickRatio).Run(folder, name, legacy);
+  if (read.ok()) m = std::move(next);
+  return read;
 }
 
 }  // namespace zv

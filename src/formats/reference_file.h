@@ -7,7 +7,8 @@
 //   quick ratio: the speeds become reference and (as whole numbers) requests; ExtraChange
 //                and RefShiftNe are left alone.
 // Both put the whole file into the remark, set DataPath to the folder and Mode "REF_QR".
-// A missing line or an unreadable value skips that step only; the ending always runs.
+// A missing line or an unreadable value skips that step only. A file that cannot be read at
+// all changes nothing.
 
 #include <filesystem>
 #include <string>
@@ -18,8 +19,9 @@
 namespace zv {
 
 struct ReferenceRead {
-  std::string error;     // the file could not be read at all (the ending still ran)
+  std::string error;     // the file could not be read at all: the model is as it was
   int skippedSteps = 0;  // lines missing or not convertible
+  bool ok() const { return error.empty(); }
 };
 
 ReferenceRead ReadReferenceFile(Model& m, const std::filesystem::path& folder,

@@ -9,12 +9,15 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "calc/plan_edit.h"
 #include "calc/plan_files.h"
+#include "calc/unsaved_changes.h"
 #include "formats/file_bytes.h"
 #include "formats/machine_file.h"
 #include "formats/number_text.h"
 #include "formats/reference_file.h"
-#include "mainwindow/main_window.h"
+#include "mainwindow/main_menus.h"
+#include "mainwindow/message_panel.h"
 #include "model/text_case.h"
 #include "shell/history_store.h"
 #include "shell/instance_file.h"
@@ -51,8 +54,11 @@ QString FindName(const QString& folder, const QString& name) {
 
 }  // namespace
 
-FileCommands::FileCommands(Model& model, MainWindow& window)
-    : QObject(&window), m_(model), w_(window), dialog_(new FileDialog(model, &window)) {
+FileCommands::FileCommands(Model& model, FileCommandsHost& host)
+    : QObject(&host.Window()),
+      m_(model),
+      host_(host),
+      dialog_(new FileDialog(model, &host.Window())) {
   dialog_->setWindowModality(Qt::ApplicationModal);
   connect(dialog_, &FileDialog::OkPressed, this, &FileCommands::Ok);
   connect(dialog_, &FileDialog::CancelPressed, this, &FileCommands::Cancel);
@@ -61,7 +67,7 @@ FileCommands::FileCommands(Model& model, MainWindow& window)
   timer2_.setInterval(100);
   connect(&timer2_, &QTimer::timeout, this, &FileCommands::ShowDialog);
   flash_.setInterval(200);
-  connect(&flash_, &QTimer::timeout, this, [this] { QApplication::alert(&w_); });
+  connect(&flash_, &QTimer::timeout, this, [this] { QApplication::alert(&host_.Window()); });
 }
 
 std::string FileCommands::FullPath(const QString& folder, const QString& name) const {
@@ -76,28 +82,25 @@ void FileCommands::ShowDialog() {
 
 void FileCommands::HideDialog() {
   dialog_->hide();
-  w_.show();
+  host_.Window().show();
 }
 
-void FileCommands::OpenDialog(DialogMode mode) {
-  dialog_->Prepare(mode);
+void FileCommands::OpenDialog(DialogMode mode, bool keepMessage) {
+  dialog_->Prepare(mode, keepMessage);
   ShowDialog();
 }
 
 // --- the unsaved-change gate ---
 
 void FileCommands::ShowLoadDialog(Mode waiting) {
-  if (m_.QuickQuit == YesNo::Yes || m_.Changed != Changed::Yes) {
+  if (!MustAskBeforeLeaving(m_)) {
     OpenDialog(DialogFor(waiting));
     return;
   }
-  Form2Controls& c = w_.c_;
-  c.Picture20->Ask(m_.Msg[kMsgChangedLoad], m_.Msg[kMsgSaveAndLoad], m_.Msg[kMsgNotSaveLoad]);
-  for (QWidget* widget :
-       std::initializer_list<QWidget*>{c.Command7, c.Command11, c.HScroll1, c.HScroll2}) {
-    widget->setEnabled(false);
-  }
-  c.Picture20->Answer9()->setFocus();
+  MessagePanel& questions = host_.Questions();
+  questions.Ask(m_.Msg[kMsgChangedLoad], m_.Msg[kMsgSaveAndLoad], m_.Msg[kMsgNotSaveLoad]);
+  host_.LockPlanForQuestion();
+  questions.Answer9()->setFocus();
   // The waiting load is kept apart from Mode, so that the plan's mode survives a cancel.
   waiting_ = waiting;
 }
@@ -110,35 +113,33 @@ void FileCommands::ShowSaveDialog() {
 void FileCommands::ShowDeleteDialog() { OpenDialog(DialogMode::Delete); }
 
 bool FileCommands::Answer(bool left) {
-  Form2Controls& c = w_.c_;
-  const std::string message = c.Picture20->Message();
+  const std::string message = host_.Questions().Message();
   const bool load = message == m_.Msg[kMsgChangedLoad];
   const bool history = message == m_.Msg[kMsgChangedLoad2];
   const bool quit = message == m_.Msg[kMsgChangedQuit];
   if (!load && !history && !quit) return false;
-  c.Picture20->hide();
-  w_.SetPlanEditing(true);
+  host_.QuestionAnswered();
   if (quit) {
     StopFlashing();
     if (left) {
-      m_.PendingAction = PendingAction::Endding;
+      SaveFirst(m_, PendingAction::Endding);
       OpenDialog(DialogMode::Save);
     } else {
-      m_.QuickQuit = YesNo::Yes;
-      w_.close();
+      QuitWithoutSaving(m_);
+      host_.Window().close();
     }
     return true;
   }
   if (left) {
-    m_.PendingAction = load ? PendingAction::ChangeLoad : PendingAction::ChangeLoad2;
+    SaveFirst(m_, load ? PendingAction::ChangeLoad : PendingAction::ChangeLoad2);
     OpenDialog(DialogMode::Save);
     return true;
   }
-  m_.Changed = Changed::No;
   if (load) {
-    m_.PendingAction = PendingAction::ChangeLoad;
+    DropChangesForLoad(m_);
     OpenDialog(DialogFor(waiting_));
   } else {
+    DropChanges(m_);
     LoadHistoryEntry(m_.HisPick);
   }
   return true;
@@ -198,16 +199,14 @@ void FileCommands::OkDelete(const QString& folder) {
 
 void FileCommands::OkLoadList(const QString& folder) {
   m_.ListPath = folder.toStdString();
-  m_.Caller = Caller::Form3;
   dialog_->Ok()->setEnabled(false);
   SaveHistoryNow();
   const QString name =
       dialog_->SelectedName().isEmpty() ? dialog_->NameText() : dialog_->SelectedName();
-  ClearMachine(m_);
-  m_.ReqSpeed.fill(0.0f);
-  OpenFile(m_, FullPath(folder, name), *this, Legacy(m_));
-  m_.Caller = Caller::None;
-  if (!m_.MachineKey.empty()) HideDialog();
+  // A file that does not read leaves the machine and the plan as they were.
+  const OpenFileResult result =
+      OpenFile(m_, FullPath(folder, name), OpenFrom::Dialog, *this, Legacy(m_));
+  if (result.read) HideDialog();
 }
 
 void FileCommands::OkLoadData(const QString& folder) {
@@ -215,26 +214,19 @@ void FileCommands::OkLoadData(const QString& folder) {
   if (dialog_->MessageShown() && dialog_->Message() == m_.Msg[kMsgMachineChange] &&
       pendingMachine_) {
     SaveHistoryNow();
-    ClearMachine(m_);
-    m_.ReqSpeed.fill(0.0f);
-    m_.Caller = Caller::Form3;
-    ReadOpenedMachine(m_, *pendingMachine_, *this);
-    m_.Caller = Caller::None;
+    const MachineFileReport report = ReadOpenedMachine(m_, *pendingMachine_, *this);
     pendingMachine_.reset();
-    m_.Caller = Caller::Module1;
-    w_.c_.Text6->clear();
-    m_.Caller = Caller::None;
+    if (!report.ok()) return;  // the message line says why; the dialog stays
     dialog_->SetMessage({});
     dialog_->HideMessage();
-    if (!m_.MachineKey.empty()) HideDialog();
+    HideDialog();
     return;
   }
-  m_.Caller = Caller::Form3_2;
   const QString name =
       dialog_->SelectedName().isEmpty() ? dialog_->NameText() : dialog_->SelectedName();
-  const OpenFileResult result = OpenFile(m_, FullPath(folder, name), *this, Legacy(m_));
-  m_.Caller = Caller::None;
-  if (result.kind == OpenKind::PlanOfLoaded && m_.Result != Result::Ng) HideDialog();
+  const OpenFileResult result =
+      OpenFile(m_, FullPath(folder, name), OpenFrom::DataDialog, *this, Legacy(m_));
+  if (result.kind == OpenKind::PlanOfLoaded && result.read) HideDialog();
 }
 
 void FileCommands::OkSave(const QString& folder) {
@@ -258,7 +250,7 @@ void FileCommands::OkSave(const QString& folder) {
 void FileCommands::SaveSequence(const QString& folder) {
   const std::string path = FullPath(folder, saveName_);
   // The new plan replaces an existing file only once it is completely written.
-  const PlanSave save = WritePlan(m_, PathFromUtf8(path), w_.View());
+  const PlanSave save = WritePlan(m_, PathFromUtf8(path), host_.View());
   if (!save.ok()) {
     dialog_->ShowMessage(save.error);
     return;
@@ -274,18 +266,17 @@ void FileCommands::SaveSequence(const QString& folder) {
   const auto at = std::find(entries.begin(), entries.end(), picked);
   if (!picked.empty() && at != entries.end())
     m_.HisPick = static_cast<int>(at - entries.begin()) + 1;
-  w_.RestorePlan();
+  host_.RestorePlan();
   const bool overwrote = dialog_->MessageShown() && dialog_->Message() == m_.Msg[kMsgOverwrite];
-  const PendingAction pending = m_.PendingAction;
-  m_.PendingAction = PendingAction::None;
+  const PendingAction pending = TakeWaiting(m_);
   if (pending != PendingAction::Endding) {
-    w_.View().title = PlanTitle(m_, saveName_.toStdString());
-    w_.ApplyView();
+    host_.View().title = PlanTitle(m_, saveName_.toStdString());
+    host_.ApplyView();
   }
   switch (pending) {
     case PendingAction::Endding:
       dialog_->hide();
-      w_.close();
+      host_.Window().close();
       return;
     case PendingAction::ChangeLoad2:
       HideDialog();
@@ -308,39 +299,20 @@ void FileCommands::SaveSequence(const QString& folder) {
 void FileCommands::OkReference(const QString& folder, bool quick) {
   const QString name =
       dialog_->SelectedName().isEmpty() ? dialog_->NameText() : dialog_->SelectedName();
-  if (quick) {
-    ReadQuickRatioFile(m_, folder.toStdString(), name.toStdString(), Legacy(m_));
-  } else {
-    ReadReferenceFile(m_, folder.toStdString(), name.toStdString(), Legacy(m_));
+  const ReferenceRead read =
+      quick ? ReadQuickRatioFile(m_, folder.toStdString(), name.toStdString(), Legacy(m_))
+            : ReadReferenceFile(m_, folder.toStdString(), name.toStdString(), Legacy(m_));
+  if (!read.ok()) {
+    // Nothing was read: the plan stays as it was and the dialog says why.
+    dialog_->ShowMessage("cannot read " + name.toStdString() + ": " + read.error);
+    dialog_->Ok()->setEnabled(false);
+    return;
   }
-  // The common ending: the window shows the other plan's values as a request and searches
-  // the current machine's parts for them.
-  Form2Controls& c = w_.c_;
-  c.Picture19->Legend()->CurrentLabel()->setText(QStringLiteral("REQ"));
-  w_.View().title = PlanTitle(m_, name.toStdString());
-  w_.ApplyView();
-  m_.Caller = Caller::Module1;
-  c.Text6->setPlainText(Q(m_.Remark));
-  m_.Caller = Caller::Quick;
-  c.Text3->clear();
-  w_.ResetChart();
-  m_.Caller = Caller::Quick;
-  for (int g = 1; g <= kGearCount; ++g) {
-    c.Text1[g]->setText(QString::number(static_cast<long long>(m_.ReqSpeed[g])));
-  }
-  c.Text2->setText(QString::number(static_cast<double>(m_.CheckNe)));
-  c.Text4->setText(QString::number(m_.ShiftNe));
-  c.Text3->setText(Q(SingleText(m_.TyreL, m_.DecimalSep)));
-  c.Text6->show();
-  if (!quick) {
-    for (QWidget* widget : std::initializer_list<QWidget*>{c.Picture29, c.HScroll1, c.HScroll2})
-      widget->show();
-  }
-  m_.Caller = Caller::None;
   dialog_->Ok()->setEnabled(false);
   HideDialog();
-  // The exchanged speeds are searched at once.
-  w_.StartCalculation();
+  // The window shows the other plan's values as a request and searches the current
+  // machine's parts for them.
+  host_.ReferenceApplied(name.toStdString(), quick);
 }
 
 void FileCommands::Cancel() {
@@ -356,12 +328,8 @@ void FileCommands::Cancel() {
     pendingMachine_.reset();  // the machine change was not confirmed
   }
   if (mode != DialogMode::LoadList && mode != DialogMode::Delete) dialog_->Ok()->setEnabled(false);
-  if (m_.PendingAction == PendingAction::ChangeLoad ||
-      m_.PendingAction == PendingAction::ChangeLoad2) {
-    m_.Changed = Changed::Yes;
-  }
   // A cancelled "Save and Quit" keeps the plan and the question for the next close.
-  m_.PendingAction = PendingAction::None;
+  CancelWaiting(m_);
   HideDialog();
 }
 
@@ -379,7 +347,7 @@ void FileCommands::ShowBadCommandLine() {
   }
   const bool japan = m_.JapanLocale == 1;
   QMessageBox::warning(
-      &w_, Q(m_.ProductName),
+      &host_.Window(), Q(m_.ProductName),
       japan ? QStringLiteral("コマンドライン引数か、そのファイル名またはファイルの種類が違います")
             : QStringLiteral("Bad Command-line Option or Bad File-name or File-type."));
 }
@@ -399,12 +367,12 @@ void FileCommands::AskMachineChange(OpenedFile file) {
 
 void FileCommands::MachineRead(const MachineFileReport& report) {
   if (!report.ok()) return;
-  w_.MachineLoaded();
+  host_.MachineLoaded();
   history_ = LoadHistory(m_);
   RebuildHistoryMenu();
 }
 
-void FileCommands::PlanRead(const PlanLoad& load) { w_.PlanShown(load); }
+void FileCommands::PlanRead(const PlanLoad& load) { host_.PlanShown(load); }
 
 void FileCommands::AddHistory(const std::string& path) {
   history_.Add(path, m_.HisNum);
@@ -417,31 +385,16 @@ void FileCommands::RemoveHistory(const std::string& path) {
   RebuildHistoryMenu();
   // Removing the last entry for an unrecognised file keeps "History Clear" in the menu.
   if (wasShown && history_.Count() == 0 && !removingByDelete_) {
-    for (QAction* a : w_.c_.menu_his_clear) a->setVisible(true);
+    host_.Menus().KeepHistoryClear();
   }
 }
 
-ChangeView& FileCommands::View() { return w_.View(); }
+ChangeView& FileCommands::View() { return host_.View(); }
 
 // --- the history menu ---
 
 void FileCommands::RebuildHistoryMenu() {
-  Form2Controls& c = w_.c_;
-  for (QAction* old : c.menu_file->findChildren<QAction*>(
-           QRegularExpression(QStringLiteral("^menu_files_[1-9]")))) {
-    c.menu_file->removeAction(old);
-    old->setObjectName(QString());  // it may be the entry being triggered: deleted later
-    old->deleteLater();
-  }
-  for (int i = 1; i <= history_.Count(); ++i) {
-    auto* item = new QAction(Q(history_.Entries()[static_cast<std::size_t>(i - 1)]), c.menu_file);
-    item->setObjectName(ArrayName("menu_files", i));
-    c.menu_file->insertAction(c.menu_his_clear[0], item);
-    connect(item, &QAction::triggered, this, [this, i] { LoadHistoryEntry(i); });
-  }
-  const bool any = history_.Count() > 0;
-  c.menu_files0->setVisible(any);
-  for (QAction* a : c.menu_his_clear) a->setVisible(any);
+  host_.Menus().ShowHistory(history_.Entries(), [this](int n) { LoadHistoryEntry(n); });
 }
 
 void FileCommands::ClearHistory() {
@@ -451,34 +404,33 @@ void FileCommands::ClearHistory() {
 }
 
 void FileCommands::LoadHistoryEntry(int n) {
-  if (w_.shade_[3] == MainWindow::Shade::Red) m_.Changed = Changed::No;
+  ForgetUnsavableChanges(m_);
   if (n < 1 || n > history_.Count()) return;
-  if (m_.Changed == Changed::Yes && m_.QuickQuit != YesNo::Yes) {
-    w_.c_.Picture20->Ask(m_.Msg[kMsgChangedLoad2], m_.Msg[kMsgSaveAndLoad],
-                         m_.Msg[kMsgNotSaveLoad]);
+  if (MustAskBeforeLeaving(m_)) {
+    host_.Questions().Ask(m_.Msg[kMsgChangedLoad2], m_.Msg[kMsgSaveAndLoad],
+                          m_.Msg[kMsgNotSaveLoad]);
     m_.HisPick = n;
     return;
   }
   const std::string path = history_.Entries()[static_cast<std::size_t>(n - 1)];
   dialog_->Prepare(DialogMode::LoadData);
-  m_.Caller = Caller::CloseOpen;
+  dialog_->MarkFromHistory();
   const QFileInfo info(Q(path));
   dialog_->SetFolder(info.path());
   dialog_->SelectFile(info.fileName());
-  const OpenFileResult result = OpenFile(m_, path, *this, Legacy(m_));
+  const OpenFileResult result = OpenFile(m_, path, OpenFrom::Program, *this, Legacy(m_));
   if (result.kind == OpenKind::Unknown) ShowDialog();
-  m_.Caller = Caller::None;
 }
 
 // --- the end of the program ---
 
 bool FileCommands::CloseRequested() {
-  if (m_.QuickQuit == YesNo::Yes || m_.Changed != Changed::Yes) return true;
-  w_.showNormal();
+  if (!MustAskBeforeLeaving(m_)) return true;
+  host_.Window().showNormal();
   flash_.start();
-  Form2Controls& c = w_.c_;
-  c.Picture20->Ask(m_.Msg[kMsgChangedQuit], m_.Msg[kMsgSaveAndQuit], m_.Msg[kMsgNotSaveQuit]);
-  c.Picture20->Answer9()->setFocus();
+  MessagePanel& questions = host_.Questions();
+  questions.Ask(m_.Msg[kMsgChangedQuit], m_.Msg[kMsgSaveAndQuit], m_.Msg[kMsgNotSaveQuit]);
+  questions.Answer9()->setFocus();
   return false;
 }
 
@@ -486,7 +438,9 @@ void FileCommands::StopFlashing() { flash_.stop(); }
 
 void FileCommands::SaveHistoryNow() {
   std::optional<std::pair<int, int>> position;
-  if (w_.windowState() == Qt::WindowNoState) position = std::make_pair(Tw(w_.y()), Tw(w_.x()));
+  const QWidget& window = host_.Window();
+  if (window.windowState() == Qt::WindowNoState)
+    position = std::make_pair(Tw(window.y()), Tw(window.x()));
   if (!m_.MachineKey.empty()) SaveHistory(m_, history_, position);
 }
 

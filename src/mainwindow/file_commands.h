@@ -15,13 +15,39 @@
 
 namespace zv {
 
-class MainWindow;
+class MainMenus;
+class MessagePanel;
+
+// What the file commands need of the main window.
+class FileCommandsHost {
+public:
+  // The window itself: the dialog's parent; shown, closed and flashed.
+  virtual QWidget& Window() = 0;
+  // The title and the Restore state, and showing them.
+  virtual ChangeView& View() = 0;
+  virtual void ApplyView() = 0;
+  // The question panel; while a file question waits the plan's Restore, O<C and sliders rest.
+  virtual MessagePanel& Questions() = 0;
+  virtual void LockPlanForQuestion() = 0;
+  virtual void QuestionAnswered() = 0;
+  // The window after a machine or a plan was read, and after Restore.
+  virtual void MachineLoaded() = 0;
+  virtual void PlanShown(const PlanLoad& load) = 0;
+  virtual void RestorePlan() = 0;
+  // A reference or quick-ratio file was read into the plan: its speeds are searched for.
+  virtual void ReferenceApplied(const std::string& fileName, bool quick) = 0;
+  // The File menu with the history.
+  virtual MainMenus& Menus() = 0;
+
+protected:
+  ~FileCommandsHost() = default;
+};
 
 class FileCommands : public QObject, public OpenFileHost {
   Q_OBJECT
 
 public:
-  FileCommands(Model& model, MainWindow& window);
+  FileCommands(Model& model, FileCommandsHost& host);
 
   FileDialog& Dialog() { return *dialog_; }
   const FileHistory& History() const { return history_; }
@@ -30,8 +56,9 @@ public:
   void ShowLoadDialog(Mode waiting);
   void ShowSaveDialog();
   void ShowDeleteDialog();
-  // Opens the dialog in a mode at once (start-up uses it when no machine could be read).
-  void OpenDialog(DialogMode mode);
+  // Opens the dialog in a mode at once (start-up uses it when no machine could be read,
+  // keeping the dialog's message line).
+  void OpenDialog(DialogMode mode, bool keepMessage = false);
 
   void LoadHistoryEntry(int n);
   void ClearHistory();
@@ -76,7 +103,7 @@ private:
   std::string FullPath(const QString& folder, const QString& name) const;
 
   Model& m_;
-  MainWindow& w_;
+  FileCommandsHost& host_;
   FileDialog* dialog_;
   FileHistory history_;
   std::optional<OpenedFile> pendingMachine_;  // waiting for the machine-change confirmation

@@ -1,28 +1,34 @@
 #include "mainwindow/main_window.h"
-#include "widgets/qt_text.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QSessionManager>
 #include <QUrl>
 
-#include "mainwindow/file_commands.h"
-
-#include <QApplication>
-#include <QGuiApplication>
-#include <QMenuBar>
-#include <QRegularExpression>
-#include <QResizeEvent>
-#include <QScreen>
-
-#include "calc/caption_text.h"
-#include "calc/number_picture.h"
 #include "calc/request.h"
+#include "calc/unsaved_changes.h"
+#include "dialogs/plan_selection_dialog.h"
 #include "formats/number_text.h"
+#include "mainwindow/chart_panel.h"
+#include "mainwindow/gear_pair_table.h"
+#include "mainwindow/main_menus.h"
+#include "mainwindow/message_panel.h"
+#include "mainwindow/plan_panel.h"
+#include "mainwindow/request_panel.h"
+#include "mainwindow/search_run.h"
+#include "model/caller_scope.h"
 #include "model/text_case.h"
 #include "shell/messages.h"
 #include "shell/registry.h"
+#include "widgets/qt_text.h"
+#include "widgets/speed_chart.h"
 #include "widgets/twips.h"
 
 namespace zv {
@@ -41,63 +47,74 @@ QString JapaneseFont() { return QStringLiteral("IPAPGothic"); }
 
 MainWindow::MainWindow(Model& model, QWidget* parent) : QMainWindow(parent), m_(model) {
   setObjectName(QStringLiteral("Form2"));
-  BuildForm2(*this, c_);
-  shade_.fill(Shade::Grey);
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("Form2Client"));
+  client_->setAutoFillBackground(true);
+  QPalette pal = client_->palette();
+  pal.setColor(QPalette::Window, QColor(0, 0, 128));
+  client_->setPalette(pal);
+  setCentralWidget(client_);
+
+  menus_ = new MainMenus(*this, client_);
+  plan_ = new PlanPanel(m_, view_, client_, menus_->Bar(), [this] { Beep(); });
+  request_ = new RequestPanel(m_, client_);
+  pairs_ = new GearPairTable(client_);
+  chart_ = new ChartPanel(client_);
+  search_ = new SearchRun(m_, client_);
+  questions_ = new MessagePanel(client_);
   view_.title = m_.ProductName;
-  ConnectPlanEditing();
-  ConnectRequestMode();
+  Connect();
   files_ = new FileCommands(m_, *this);
   startDataPath_ = m_.DataPath;
   ConnectFileCommands();
-  timer1_ = new QTimer(this);
-  timer1_->setObjectName(QStringLiteral("Timer1"));
-  timer1_->setSingleShot(true);
-  timer1_->setInterval(10);
-  connect(timer1_, &QTimer::timeout, this, &MainWindow::RunSearch);
   LoadSetUp();
   ApplyView();
 }
 
+MainWindow::~MainWindow() {
+  // The controls lose the focus while they are destroyed; nothing may reach the window then.
+  for (QObject* panel : std::initializer_list<QObject*>{plan_, request_, pairs_, chart_, search_,
+                                                        questions_, menus_}) {
+    panel->blockSignals(true);
+  }
+}
+
 void MainWindow::LoadSetUp() {
-  // 1. Japanese texts need the Japanese font.
+  // Japanese texts need the Japanese font.
   if (m_.JapanLocale == 1) {
-    for (QWidget* w : std::initializer_list<QWidget*>{c_.Picture20, c_.Label23, c_.Text6}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{questions_, search_->Label()}) {
       QFont f = w->font();
       f.setFamily(JapaneseFont());
       w->setFont(f);
     }
-    for (QPushButton* b : {c_.Picture20->Answer8(), c_.Picture20->Answer9()}) {
+    plan_->SetRemarkFont(JapaneseFont());
+    for (QPushButton* b : {questions_->Answer8(), questions_->Answer9()}) {
       b->setStyleSheet(QStringLiteral("font: 8pt \"%1\";").arg(JapaneseFont()));
     }
   }
-  // 2. Only the first instance offers the options.
-  if (m_.FirstInstance == 0) c_.menu_opt->menuAction()->setVisible(false);
-  // 4. Design size, centred, then where the window stood last time.
-  m_.Caller = Caller::Form2Load;
-  resize(Px(kDesignClientW), Px(kDesignClientH) + menuBar()->sizeHint().height());
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect avail = screen->availableGeometry();
-    move(avail.center() - QPoint(width() / 2, height() / 2));
-  }
-  const auto top = RegReadText(RegRoot::CurrentUser, kProgramKey, "Last Top");
-  const auto left = RegReadText(RegRoot::CurrentUser, kProgramKey, "Last Left");
-  const auto topTw = ParseInt32(top);
-  const auto leftTw = ParseInt32(left);
-  if (topTw && leftTw) move(Px(*leftTw), Px(*topTw));
-  m_.Caller = Caller::None;
-  // 5. Tolerances and gear colours.
-  for (int g = 1; g <= kGearCount; ++g) {
-    m_.Tolerance[g] = {1, 1};
-    const QString color = GearColor(m_.Colors[g]).name();
-    for (QLabel* l : {c_.Label1[g], c_.Label2[g], c_.Label9[g], c_.Label31[g], c_.Label32[g],
-                      c_.Label33[g], c_.Label44[g]}) {
-      QString style = l->styleSheet();
-      style.replace(QRegularExpression(QStringLiteral("(^|;)\\s*color:[^;]*")),
-                    QStringLiteral("\\1 color: %1").arg(color));
-      l->setStyleSheet(style);
+  // Only the first instance offers the options.
+  if (m_.FirstInstance == 0) menus_->ShowOptions(false);
+  // Design size, centred, then where the window stood last time.
+  {
+    const CallerScope laying(m_, Caller::Form2Load);
+    resize(Px(kDesignClientW), Px(kDesignClientH) + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect avail = screen->availableGeometry();
+      move(avail.center() - QPoint(width() / 2, height() / 2));
     }
+    const auto topTw = ParseInt32(RegReadText(RegRoot::CurrentUser, kProgramKey, "Last Top"));
+    const auto leftTw = ParseInt32(RegReadText(RegRoot::CurrentUser, kProgramKey, "Last Left"));
+    if (topTw && leftTw) move(Px(*leftTw), Px(*topTw));
   }
-  // 6. Picture sizes the screen can hold.
+  // Tolerances and gear colours.
+  ResetTolerances(m_);
+  plan_->ApplyGearColors();
+  for (int g = 1; g <= kGearCount; ++g) {
+    const QString color = GearColor(m_.Colors[g]).name();
+    SetTextColor(pairs_->GearLabels()[g], color);
+    for (int column = 0; column < 3; ++column) SetTextColor(pairs_->Cells(column)[g], color);
+  }
+  // Picture sizes the screen can hold.
   const int w = QGuiApplication::primaryScreen() != nullptr
                     ? QGuiApplication::primaryScreen()->size().width()
                     : 1280;
@@ -105,21 +122,41 @@ void MainWindow::LoadSetUp() {
   if (w >= 630 && w <= 650) largest = 3;
   if (w >= 790 && w <= 810) largest = 4;
   if (w >= 1014 && w <= 1034) largest = 5;
-  for (int k = largest; k <= 5; ++k) {
-    c_.clip[static_cast<std::size_t>(k)]->setEnabled(false);
-    c_.bmp[static_cast<std::size_t>(k)]->setEnabled(false);
-  }
+  menus_->LimitPictureSizes(largest);
+}
+
+void MainWindow::Connect() {
+  connect(plan_, &PlanPanel::Edited, this, &MainWindow::ShowEdit);
+  connect(plan_, &PlanPanel::ReferenceTaken, this, [this](const PlanEdit& e) { ShowEdit(e); });
+  connect(plan_, &PlanPanel::EngineSpeedTyped, this, &MainWindow::EngineSpeedTyped);
+  connect(plan_, &PlanPanel::RestoreClicked, this, &MainWindow::RestorePlan);
+  connect(plan_, &PlanPanel::RemarkEdited, this, &MainWindow::ApplyView);
+  connect(menus_->RestoreItem(), &QAction::triggered, this, &MainWindow::RestorePlan);
+  connect(chart_, &ChartPanel::ShiftMoved, this, &MainWindow::ShiftSliderMoved);
+  connect(chart_, &ChartPanel::CheckMoved, this, &MainWindow::CheckSliderMoved);
+  // A right click or a double click on the chart opens the gear-pair table, unless the
+  // 3rd/4th pair is one the machine cannot take.
+  connect(chart_, &ChartPanel::RightClicked, this, &MainWindow::OpenGearPairTable);
+  connect(chart_, &ChartPanel::DoubleClicked, this, &MainWindow::OpenGearPairTable);
+  connect(menus_->CombinationItem(), &QAction::triggered, this, [this] { pairs_->Toggle(m_); });
+  connect(menus_->ModeItem(), &QAction::triggered, this, [this] { ModeButton(Qt::LeftButton); });
+  menus_->ModeButton()->installEventFilter(this);
+  connect(questions_, &MessagePanel::Answered8, this, [this] { PanelAnswered(true); });
+  connect(questions_, &MessagePanel::Answered9, this, [this] { PanelAnswered(false); });
+  connect(request_, &RequestPanel::RequestChanged, this, &MainWindow::DrawRequestDiagram);
+  connect(request_, &RequestPanel::ReferenceTaken, this, [this] {
+    ResetChart();
+    DrawRequestDiagram();
+  });
+  connect(request_, &RequestPanel::CalculateClicked, this, &MainWindow::StartCalculation);
+  connect(menus_->CalculateItem(), &QAction::triggered, this, &MainWindow::CalculateMenu);
+  connect(search_, &SearchRun::Due, this, &MainWindow::RunSearch);
 }
 
 void MainWindow::ApplyView() {
   setWindowTitle(Q(view_.title));
-  c_.Command7->setEnabled(view_.restoreEnabled);
-  c_.f_rest->setEnabled(view_.restoreEnabled);
-}
-
-void MainWindow::ShowMachineTitle() {
-  view_.title = m_.ProductName + "[" + UpperAscii(m_.MachineName) + "]";
-  ApplyView();
+  plan_->RestoreButton()->setEnabled(view_.restoreEnabled);
+  menus_->RestoreItem()->setEnabled(view_.restoreEnabled);
 }
 
 void MainWindow::Beep() {
@@ -127,29 +164,210 @@ void MainWindow::Beep() {
   QApplication::beep();
 }
 
+// --- what a plan action did ---
+
+void MainWindow::ShowEdit(const PlanEdit& edit, bool fromList) {
+  plan_->ShowSelections();
+  if (edit.recalculated) {
+    ++recalcs_;
+    plan_->ShowTexts(edit.texts, edit.forbidden);
+    if (edit.texts.computed) DrawChart();
+  } else {
+    plan_->ShowForbidden(edit.forbidden);
+  }
+  if (edit.gear == 3 || edit.gear == 4) {
+    EnablePlanCommands(true);
+    if (edit.forbidden && fromList) {
+      pairs_->Close();
+      Beep();
+    }
+  }
+  if (edit.recalculated && edit.gear != 0) pairs_->Refresh(m_);
+  ApplyView();
+}
+
+void MainWindow::EnablePlanCommands(bool wanted) {
+  menus_->SetPlanCommands(wanted && !IsForbiddenPair(m_));
+}
+
+void MainWindow::SetPlanEditing(bool on) {
+  plan_->SetEditing(on);
+  chart_->SetSlidersEnabled(on);
+}
+
+void MainWindow::ShiftSliderMoved(int rpm) {
+  const PlanEdit edit = SetShiftNe(m_, view_, rpm);
+  plan_->ShowShiftNe(rpm);
+  ShowEdit(edit);
+}
+
+void MainWindow::CheckSliderMoved(int rpm) {
+  const PlanEdit edit = SetCheckNe(m_, view_, rpm);
+  plan_->ShowCheckNe(rpm);
+  ShowEdit(edit);
+}
+
+void MainWindow::EngineSpeedTyped(bool shift, int rpm) {
+  // The slider takes the value and reports it; above its range (MaxNe) it stops at its end.
+  QScrollBar* slider = shift ? chart_->ShiftSlider() : chart_->CheckSlider();
+  if (slider->value() == rpm) return;
+  slider->setValue(rpm);
+  if (slider->value() == rpm) return;
+  if (shift) {
+    plan_->ShowShiftNe(slider->value());
+  } else {
+    plan_->ShowCheckNe(slider->value());
+  }
+}
+
+void MainWindow::OpenGearPairTable() {
+  if (!IsForbiddenPair(m_)) pairs_->Toggle(m_);
+}
+
+// --- chart ---
+
+void MainWindow::ResetChart() {
+  const int check = chart_->ResetAxes(m_);
+  SetCheckNe(m_, view_, check, false);
+  plan_->ShowCheckNe(check);
+}
+
+void MainWindow::DrawChart() { chart_->DrawPlan(m_, m_.Mode != Mode::Basing); }
+
+void MainWindow::DrawRequestDiagram() { chart_->DrawRequest(m_, m_.Mode != Mode::Basing); }
+
+// --- machine and plan display ---
+
+void MainWindow::MachineLoaded() {
+  plan_->ClearReference();
+  request_->ClearRequests();
+  ResetChart();
+  view_.title = m_.ProductName + "[" + UpperAscii(m_.MachineName) + "]";
+  plan_->ShowSelections();
+  plan_->SetPairEditing(false);
+  // Nothing calculated yet.
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           request_->Priority(), plan_->GearNames(), plan_->ReferenceColumn(), request_->Speeds(),
+           pairs_->Widget(), plan_->Table(), request_->EngineSpeeds(), search_->Label(), questions_,
+           plan_->RemarkBox(), plan_->RemarkCaption()}) {
+    w->hide();
+  }
+  chart_->Clear();
+  chart_->HideLegend();
+  menus_->SetCompare(false);
+  menus_->SetCalculate(false);
+  EnablePlanCommands(false);
+  chart_->SetSlidersEnabled(false);
+  plan_->ShowRemark();
+  plan_->ShowForbidden(false);
+  view_.restoreEnabled = false;
+  ApplyView();
+}
+
+void MainWindow::PlanShown(const PlanLoad& load) {
+  if (!load.ok) return;
+  ResetChart();
+  plan_->ShowSelections();
+  plan_->ShowReference();
+  chart_->SetShiftSlider(m_.ShiftNe);
+  plan_->ShowRemark();
+  plan_->ShowValues();
+  for (QWidget* w : std::initializer_list<QWidget*>{plan_->RemarkBox(), plan_->GearNames(),
+                                                    plan_->Table(), plan_->ReferenceColumn(),
+                                                    plan_->Differences(), plan_->RemarkCaption()}) {
+    w->show();
+  }
+  chart_->ShowSliders(true);
+  plan_->ReferenceColumn()->raise();
+  for (QWidget* w : std::initializer_list<QWidget*>{request_->Speeds(), request_->EngineSpeeds(),
+                                                    pairs_->Widget(), request_->Priority()}) {
+    w->hide();
+  }
+  chart_->ShowRequestTitle(false);
+  plan_->SetPairEditing(true);
+  SetPlanEditing(true);
+  EnablePlanCommands(true);
+  menus_->SetCalculate(false);
+  plan_->ShowTexts(load.texts, IsForbiddenPair(m_));
+  DrawChart();
+
+  if (load.inconsistent) {
+    questions_->Ask(m_.Msg[kMsgDataNotCorrect], m_.Msg[kMsgRecalcBySpeed],
+                    m_.Msg[kMsgReadMissionPlan]);
+    // Solving from the stored speeds needs the request mode; until then only the stored
+    // plan can be taken.
+    questions_->Answer8()->setEnabled(false);
+    SetPlanEditing(false);
+  }
+  chart_->SetLegend(QStringLiteral("CHG"));
+  menus_->SetCompare(true);
+  view_.restoreEnabled = false;
+  ApplyView();
+}
+
+void MainWindow::RestorePlan() {
+  PlanShown(Restore(m_, view_,
+                    m_.JapanLocale == 1 ? LegacyEncoding::ShiftJis : LegacyEncoding::Windows1252));
+}
+
+// --- the question panel ---
+
+void MainWindow::LockPlanForQuestion() {
+  plan_->RestoreButton()->setEnabled(false);
+  plan_->ReferenceButton()->setEnabled(false);
+  chart_->SetSlidersEnabled(false);
+}
+
+void MainWindow::QuestionAnswered() {
+  questions_->hide();
+  SetPlanEditing(true);
+}
+
+void MainWindow::PanelAnswered(bool left) {
+  // The question shown decides what its answers mean.
+  const std::string question = questions_->Message();
+  if (question == m_.Msg[kMsgDataNotCorrect]) {
+    QuestionAnswered();
+    if (left) {
+      // "Recalc by SPEED": the gear rows that reach the stored speeds are searched; every
+      // request not set yet takes the stored speed of its gear.
+      ModeButton(Qt::LeftButton);
+      StartCalculation();
+    }
+    // "Read Mission Plan": the plan stays as read from the file.
+  } else if (question == m_.Msg[kMsgNoCombination]) {
+    AnswerNoCombination(left);
+  } else {
+    files_->Answer(left);
+  }
+}
+
 // --- files and the end of the run ---
 
 void MainWindow::ConnectFileCommands() {
-  connect(c_.menu_list_load, &QAction::triggered, this,
+  connect(menus_->ListLoadItem(), &QAction::triggered, this,
           [this] { files_->ShowLoadDialog(Mode::List); });
-  connect(c_.menu_data_load, &QAction::triggered, this,
+  connect(menus_->DataLoadItem(), &QAction::triggered, this,
           [this] { files_->ShowLoadDialog(Mode::Data); });
-  connect(c_.Command3, &QPushButton::clicked, this, [this] { files_->ShowLoadDialog(Mode::Data); });
-  connect(c_.menu_qr, &QAction::triggered, this, [this] { files_->ShowLoadDialog(Mode::Qr); });
-  connect(c_.menu_data_ref, &QAction::triggered, this,
+  connect(menus_->LoadButton(), &QPushButton::clicked, this,
+          [this] { files_->ShowLoadDialog(Mode::Data); });
+  connect(menus_->QuickRatioItem(), &QAction::triggered, this,
+          [this] { files_->ShowLoadDialog(Mode::Qr); });
+  connect(menus_->ReferenceItem(), &QAction::triggered, this,
           [this] { files_->ShowLoadDialog(Mode::Ref); });
-  connect(c_.Command5, &QPushButton::clicked, this,
+  connect(menus_->SaveButton(), &QPushButton::clicked, this,
           [this] { files_->OpenDialog(DialogMode::Save); });
-  connect(c_.menu_save, &QAction::triggered, this, [this] { files_->ShowSaveDialog(); });
-  connect(c_.menu_del, &QAction::triggered, this, [this] { files_->ShowDeleteDialog(); });
-  connect(c_.menu_quit, &QAction::triggered, this, &QWidget::close);
-  connect(c_.menu_his_clear[1], &QAction::triggered, this, [this] { files_->ClearHistory(); });
-  connect(c_.menu_folder, &QAction::triggered, this, [this] {
+  connect(menus_->SaveItem(), &QAction::triggered, this, [this] { files_->ShowSaveDialog(); });
+  connect(menus_->DeleteItem(), &QAction::triggered, this, [this] { files_->ShowDeleteDialog(); });
+  connect(menus_->QuitItem(), &QAction::triggered, this, &QWidget::close);
+  connect(menus_->HistoryClearItem(), &QAction::triggered, this,
+          [this] { files_->ClearHistory(); });
+  connect(menus_->FolderItem(), &QAction::triggered, this, [this] {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(startDataPath_)));
   });
   // A desktop logout waits while the plan has unsaved changes.
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-    if (m_.QuickQuit == YesNo::Yes || m_.Changed != Changed::Yes) return;
+    if (!MustAskBeforeLeaving(m_)) return;
     if (manager.allowsInteraction()) {
       const QString text = m_.JapanLocale == 1
                                ? QStringLiteral(
@@ -175,6 +393,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == menus_->ModeButton() && event->type() == QEvent::MouseButtonRelease) {
+    ModeButton(static_cast<QMouseEvent*>(event)->button());
+    return false;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 // --- resizing ---
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -183,306 +409,34 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::Relayout() {
-  const int clientW = Tw(c_.client->width());
-  const int clientH = Tw(c_.client->height());
+  const int clientW = Tw(client_->width());
+  const int clientH = Tw(client_->height());
   ApplyResize(clientW + kFrameW, clientH + kFrameH, clientW, clientH);
 }
 
 void MainWindow::ApplyResize(int outerW, int outerH, int clientW, int clientH) {
+  // Start-up lays the window out itself; a fresh machine keeps the design layout.
   if (m_.Caller == Caller::Form1Timer || m_.Caller == Caller::Form2Load ||
       m_.Mode == Mode::Basing) {
     return;
   }
   layout_ = ComputeResizeLayout(outerW, outerH, clientW, clientH, layout_);
   const ResizeLayout& l = layout_;
-  c_.Text6->resize(c_.Text6->width(), Px(l.text6Height));
-  c_.Picture19->setGeometry(c_.Picture19->x(), c_.Picture19->y(), Px(l.picture19Width),
-                            Px(l.picture19Height));
-  c_.HScroll1->setGeometry(c_.HScroll1->x(), Px(l.hscroll1Top), Px(l.hscrollWidth),
-                           c_.HScroll1->height());
-  c_.HScroll2->setGeometry(c_.HScroll2->x(), Px(l.hscroll2Top), Px(l.hscrollWidth),
-                           c_.HScroll2->height());
-  c_.Picture29->move(c_.Picture29->x(), Px(l.picture29Top));
-  c_.Picture9->move(Px(l.picture9Left), Px(l.picture9Top));
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{c_.HScroll1, c_.HScroll2, c_.Picture29, c_.Picture9}) {
+  QWidget* remark = plan_->RemarkBox();
+  remark->resize(remark->width(), Px(l.text6Height));
+  ChartFrame* frame = chart_->Frame();
+  frame->setGeometry(frame->x(), frame->y(), Px(l.picture19Width), Px(l.picture19Height));
+  QScrollBar* shift = chart_->ShiftSlider();
+  QScrollBar* check = chart_->CheckSlider();
+  shift->setGeometry(shift->x(), Px(l.hscroll1Top), Px(l.hscrollWidth), shift->height());
+  check->setGeometry(check->x(), Px(l.hscroll2Top), Px(l.hscrollWidth), check->height());
+  QWidget* captions = chart_->Captions();
+  captions->move(captions->x(), Px(l.picture29Top));
+  pairs_->Widget()->move(Px(l.picture9Left), Px(l.picture9Top));
+  for (QWidget* w : std::initializer_list<QWidget*>{shift, check, captions, pairs_->Widget()}) {
     w->raise();
   }
   DrawChart();
-}
-
-// --- chart ---
-
-void MainWindow::ResetChart() {
-  const Caller saved = m_.Caller;
-  m_.Caller = Caller::Init;
-  c_.Picture19->SetGrid(m_.MaxNe, m_.MaxSpeed);
-  c_.HScroll1->setMaximum(m_.MaxNe);
-  c_.HScroll2->setMaximum(m_.MaxNe);
-  c_.HScroll2->setValue(static_cast<int>(RoundHalfEven(static_cast<double>(m_.CheckNe))));
-  m_.Caller = saved == Caller::Init ? Caller::None : saved;
-}
-
-void MainWindow::DrawChart() {
-  if (m_.MachineKey.empty()) return;
-  DrawSpeedChart(*c_.Picture19->Area(), m_);
-}
-
-// --- recalculation ---
-
-void MainWindow::SetShade(int g, Shade shade) {
-  shade_[static_cast<std::size_t>(g)] = shade;
-  const char* back = shade == Shade::Red      ? "rgb(255,0,0)"
-                     : shade == Shade::Yellow ? "rgb(255,255,0)"
-                                              : "rgb(192,192,192)";
-  c_.Label12[g]->setStyleSheet(
-      QStringLiteral("QLabel { background: %1; color: rgb(0,0,128); font: 15pt \"Arial\"; }"
-                     "QLabel:disabled { color: rgb(128,128,128); }")
-          .arg(QLatin1String(back)));
-}
-
-void MainWindow::ApplyTexts(const SpeedTableTexts& t) {
-  if (!t.computed) return;
-  lastTexts_ = t;
-  for (int g = 1; g <= kGearCount; ++g) {
-    c_.Label9[g]->setText(Q(t.speed[g]));
-    c_.Label11[g]->setText(Q(t.neAfterShift[g]));
-    c_.Label10[g]->setText(Q(t.neDiff[g]));
-    c_.LabelDif[g]->setText(Q(t.dif[g]));
-    // Yellow marks a gear not faster than its neighbour below, or one whose neighbour above
-    // is not faster; red (a forbidden 3rd/4th pair) stays red.
-    if (shade_[static_cast<std::size_t>(g)] != Shade::Red) {
-      SetShade(g, t.notFaster[g] ? Shade::Yellow : Shade::Grey);
-    }
-  }
-  for (int k = 1; k < kGearCount; ++k) c_.Label40[k]->setText(Q(t.step[k]));
-  for (int i = 0; i < t.slowerPairs; ++i) Beep();
-}
-
-void MainWindow::Recalculate() {
-  ++recalcs_;
-  const SpeedTableTexts texts = RecalcSpeedTable(m_);
-  ApplyTexts(texts);
-  if (texts.computed) DrawChart();
-  TrackChanges(m_, texts.computed ? texts : lastTexts_, view_);
-  ApplyView();
-}
-
-// --- machine and plan display ---
-
-void MainWindow::MachineLoaded() {
-  m_.Caller = Caller::Module1;
-  for (int g = 1; g <= kGearCount; ++g) {
-    c_.Label2[g]->clear();
-    c_.Text1[g]->clear();
-  }
-  for (int k = 1; k < kGearCount; ++k) {
-    c_.Label39[k]->clear();
-    c_.Label25[k]->clear();
-  }
-  ResetChart();
-  ShowMachineTitle();
-  c_.Label6->setText(Q(m_.PrimaryTable[m_.PrimaryIdx].Label));
-  c_.Label8->setText(Q(m_.FinalTable[m_.FinalIdx].Label));
-  for (QWidget* w : std::initializer_list<QWidget*>{c_.Label6, c_.Label8, c_.Spin4, c_.Spin5}) {
-    w->setEnabled(false);
-  }
-  // Nothing calculated yet.
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{c_.Picture1, c_.Picture2, c_.Picture3, c_.Picture4,
-                                       c_.Picture9, c_.Picture12, c_.Picture30, c_.Label23}) {
-    w->hide();
-  }
-  c_.Picture20->hide();
-  c_.Picture19->Area()->Clear();
-  c_.Picture19->Legend()->hide();
-  c_.Command4->setEnabled(false);
-  c_.Command5->setEnabled(false);
-  for (QAction* a : {c_.menu_save, c_.menu_print, c_.menu_comb, c_.f_calc, c_.f_comp})
-    a->setEnabled(false);
-  c_.menu_edit->menuAction()->setEnabled(false);
-  c_.menu_edit->setEnabled(false);
-  c_.HScroll1->setEnabled(false);
-  c_.HScroll2->setEnabled(false);
-  c_.Text6->clear();
-  c_.Text6->hide();
-  c_.Label13->hide();
-  SetShade(3, Shade::Grey);
-  SetShade(4, Shade::Grey);
-  view_.restoreEnabled = false;
-  ApplyView();
-  m_.Caller = Caller::None;
-}
-
-void MainWindow::ShowReferenceColumn() {
-  const char sep = m_.DecimalSep;
-  for (int g = 1; g <= kGearCount; ++g) {
-    c_.Label2[g]->setText(Q(FixCaption(4, FormatPicture(m_.RefSpeed[g], kSpeedPicture, sep))));
-  }
-  for (int k = 1; k < kGearCount; ++k) {
-    c_.Label39[k]->setText(Q(FixCaption(3, FormatPicture(m_.RefSpeedStep[k], kStepPicture, sep))));
-  }
-}
-
-void MainWindow::SetPlanEditing(bool enabled) {
-  for (QWidget* w : std::initializer_list<QWidget*>{c_.Command11, c_.Text2, c_.Text3, c_.Text4,
-                                                    c_.Text6, c_.HScroll1, c_.HScroll2}) {
-    w->setEnabled(enabled);
-  }
-  for (int g = 1; g <= kGearCount; ++g) {
-    c_.Label12[g]->setEnabled(enabled);
-    c_.Spin6[g]->setEnabled(enabled);
-  }
-}
-
-void MainWindow::PlanShown(const PlanLoad& load) {
-  if (!load.ok) return;
-  m_.Caller = Caller::Module1;
-  ResetChart();
-  m_.Caller = Caller::Module1;
-  c_.Label6->setText(Q(m_.PrimaryTable[m_.PrimaryIdx].Label));
-  c_.Label8->setText(Q(m_.FinalTable[m_.FinalIdx].Label));
-  for (int g = 1; g <= kGearCount; ++g) c_.Label12[g]->setText(Q(m_.GearCode[g][m_.GearSel[g]]));
-  ShowReferenceColumn();
-  m_.Caller = Caller::Init;
-  c_.HScroll1->setValue(m_.ShiftNe);
-  m_.Caller = Caller::Module1;
-  c_.Text6->setPlainText(Q(m_.Remark));
-  c_.Text3->setText(Q(SingleText(m_.TyreL, m_.DecimalSep)));
-  c_.Text4->setText(QString::number(m_.ShiftNe));
-  c_.Text2->setText(
-      QString::number(static_cast<int>(RoundHalfEven(static_cast<double>(m_.CheckNe)))));
-
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           c_.Text6, c_.Picture2, c_.Picture12, c_.Picture3, c_.Picture14, c_.Picture15, c_.Label13,
-           c_.Picture29, c_.HScroll1, c_.HScroll2}) {
-    w->show();
-  }
-  c_.Picture3->raise();
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{c_.Picture4, c_.Picture30, c_.Picture9, c_.Picture1}) {
-    w->hide();
-  }
-  c_.Picture19->Legend()->RequestTitle()->hide();
-  for (QWidget* w : std::initializer_list<QWidget*>{c_.Label6, c_.Label8, c_.Command5, c_.Spin5}) {
-    w->setEnabled(true);
-  }
-  c_.Spin4->setEnabled(m_.PrimaryCount >= 2);
-  SetPlanEditing(true);
-  for (QAction* a : {c_.menu_save, c_.menu_print, c_.menu_comb}) a->setEnabled(true);
-  c_.menu_edit->setEnabled(true);
-  c_.menu_edit->menuAction()->setEnabled(true);
-  c_.f_calc->setEnabled(false);
-  c_.Picture28->unsetCursor();
-
-  SetShade(3, Shade::Grey);
-  SetShade(4, Shade::Grey);
-  ApplyTexts(load.texts);
-  DrawChart();
-
-  if (load.inconsistent) {
-    c_.Picture20->Ask(m_.Msg[kMsgDataNotCorrect], m_.Msg[kMsgRecalcBySpeed],
-                      m_.Msg[kMsgReadMissionPlan]);
-    // Solving from the stored speeds needs the request mode; until then only the stored
-    // plan can be taken.
-    c_.Picture20->Answer8()->setEnabled(false);
-    SetPlanEditing(false);
-  }
-  c_.Picture19->Legend()->show();
-  c_.Picture19->Legend()->CurrentLabel()->setText(QStringLiteral("CHG"));
-  c_.Command4->setEnabled(true);
-  c_.f_comp->setEnabled(true);
-  view_.restoreEnabled = false;
-  ApplyView();
-  m_.Caller = Caller::None;
-}
-
-void MainWindow::RestorePlan() {
-  const PlanLoad load = Restore(
-      m_, view_, m_.JapanLocale == 1 ? LegacyEncoding::ShiftJis : LegacyEncoding::Windows1252);
-  PlanShown(load);
-}
-
-// --- mode button ---
-
-void MainWindow::ModeButton(Qt::MouseButton button) {
-  if (button == Qt::RightButton) {
-    if (m_.Mode == Mode::Speed) {
-      m_.Mode = Mode::Rpm;
-      c_.Picture30->show();
-      c_.Picture30->raise();
-      for (QWidget* w : std::initializer_list<QWidget*>{c_.Command1[0], c_.Command10, c_.Command11})
-        w->hide();
-      FillEngineSpeedRequests(m_);
-      for (int g = 1; g <= kGearCount; ++g) ShowEngineSpeedRequest(g);
-    } else if (m_.Mode == Mode::Rpm) {
-      m_.Mode = Mode::Speed;
-      c_.Picture30->hide();
-      for (QWidget* w : std::initializer_list<QWidget*>{c_.Command1[0], c_.Command10, c_.Command11})
-        w->show();
-    }
-    return;
-  }
-  if (button != Qt::LeftButton) return;
-  if (m_.Mode == Mode::Change) {
-    c_.Picture19->Area()->Clear();
-    EnterRequestMode();
-    return;
-  }
-  if (m_.Mode == Mode::Speed || m_.Mode == Mode::Rpm) {
-    c_.Picture19->Area()->Clear();
-    LeaveRequestMode();
-    return;
-  }
-  if (m_.Mode != Mode::Basing) return;
-  c_.Picture19->Area()->Clear();
-  c_.Command4->setEnabled(true);
-  c_.f_comp->setEnabled(true);
-  m_.Caller = Caller::Module1;
-  c_.Label6->setText(Q(m_.PrimaryTable[m_.PrimaryIdx].Label));
-  c_.Label8->setText(Q(m_.FinalTable[m_.FinalIdx].Label));
-  c_.Text6->show();
-  c_.Label13->show();
-  for (int g = 1; g <= kGearCount; ++g) c_.Label12[g]->setText(Q(m_.GearCode[g][m_.GearFirst[g]]));
-  c_.Picture2->show();
-  c_.Picture3->show();
-  c_.Picture12->show();
-  c_.Picture12->raise();
-  c_.Picture15->hide();
-  c_.Label13->show();
-  c_.Command11->setEnabled(true);
-  c_.Label6->setEnabled(true);
-  c_.Label8->setEnabled(true);
-  c_.Spin5->setEnabled(true);
-  c_.Spin4->setEnabled(m_.PrimaryCount >= 2);
-  SetPlanEditing(true);
-  c_.Picture29->show();
-  for (QScrollBar* s : {c_.HScroll1, c_.HScroll2}) {
-    s->show();
-    s->setEnabled(true);
-  }
-  const Caller saved = m_.Caller;
-  m_.Caller = Caller::Init;
-  c_.HScroll1->setValue(m_.ShiftNe);
-  c_.HScroll2->setValue(static_cast<int>(RoundHalfEven(static_cast<double>(m_.CheckNe))));
-  m_.Caller = saved;
-  c_.Text2->setText(QString::number(c_.HScroll2->value()));
-  c_.Text3->setText(Q(SingleText(m_.TyreL, m_.DecimalSep)));
-  c_.Text4->setText(QString::number(m_.ShiftNe));
-  Recalculate();
-  m_.Caller = Caller::None;
-  m_.Mode = Mode::Change;
-  m_.NoChangeTrack = -1;
-  c_.Picture19->Legend()->show();
-  c_.Picture19->Legend()->CurrentLabel()->setText(QStringLiteral("CHG"));
-  c_.f_calc->setEnabled(false);
-  for (QAction* a : {c_.menu_save, c_.menu_print, c_.menu_comb}) a->setEnabled(true);
-  c_.Command5->setEnabled(true);
-  c_.menu_edit->setEnabled(true);
-  c_.menu_edit->menuAction()->setEnabled(true);
-  c_.Picture28->unsetCursor();
-  // The window's own layout applies from now on.
-  Relayout();
 }
 
 }  // namespace zv

@@ -1,82 +1,75 @@
 #pragma once
 // The main window (Form2): shows and edits the plan of the loaded machine.
 //
-// Every edit writes the plan into the model and sets the caption of a display label
-// (primary Label6, final Label8, gear rows Label12); a label whose caption really changes
-// recalculates: the speed table (calc), the labels and colours of the table, the chart,
-// then the change state and the title. Code that sets many labels at once sets Caller
-// "MODULE1" so that only one recalculation follows.
+// Flow: a user action in a panel is one core action on the plan (calc/plan_edit.h) that
+// changes the model, recalculates and returns what changed; the window shows it (ShowEdit):
+// the table's texts and colours, the chart, the plan commands, the title and Restore.
+// Loading a machine or a plan goes through the file commands (the file dialog, the
+// unsaved-change questions, the history) and ends in MachineLoaded or PlanShown.
+// Request mode collects the wanted speeds; Calcurate runs the search on Timer1's tick and
+// offers the plans in the plan selection dialog, whose O K takes one (TakeChosenPlan).
+//
+// Panels: MainMenus (menus and top-bar buttons), PlanPanel (the plan table, pair, reference,
+// boxes, lists, remark), GearPairTable, RequestPanel, ChartPanel (chart and sliders),
+// MessagePanel (the question panel) and SearchRun (progress label and Timer1).
 
 #include <QMainWindow>
-#include <QTimer>
 
-#include <array>
 #include <functional>
+#include <memory>
 
 #include "calc/change_tracking.h"
+#include "calc/plan_edit.h"
 #include "calc/plan_files.h"
-#include "mainwindow/form2_controls.h"
+#include "mainwindow/file_commands.h"
 #include "mainwindow/resize_layout.h"
 #include "model/model.h"
 
 namespace zv {
 
-class FileCommands;
+class ChartPanel;
+class GearPairTable;
+class MainMenus;
+class MessagePanel;
+class PlanPanel;
+class PlanSelectionDialog;
+class RequestPanel;
+class SearchRun;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, private FileCommandsHost {
   Q_OBJECT
-  friend class FileCommands;
 
 public:
   explicit MainWindow(Model& model, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
-  const Form2Controls& Controls() const { return c_; }
   // The file dialog, the unsaved-change questions, the history and the end of the run.
   FileCommands& Files() { return *files_; }
-  ChangeView& View() { return view_; }
+  ChangeView& View() override { return view_; }
   // Shows view_.title and the Restore state.
-  void ApplyView();
-  // Title after a machine load: ProductName & "[" & upper-case machine name & "]".
-  void ShowMachineTitle();
+  void ApplyView() override;
 
   // The window after a machine file was read: nothing calculated, mode "BASING".
-  void MachineLoaded();
+  void MachineLoaded() override;
   // The window after a plan was read from a file or restored from the snapshot.
-  void PlanShown(const PlanLoad& load);
-  // The recalculation every edit ends in.
-  void Recalculate();
-  // Axis grid and slider ranges for MaxNe and MaxSpeed.
-  void ResetChart();
+  void PlanShown(const PlanLoad& load) override;
+  // Restore (Command7, f_rest): the plan as last loaded or saved.
+  void RestorePlan() override;
   // The mode button (Command2) released with a mouse button; f_mode is the left button.
   void ModeButton(Qt::MouseButton button);
-  // Restore (Command7, f_rest): the plan as last loaded or saved.
-  void RestorePlan();
+  // Calcurate (Command6).
+  void StartCalculation();
 
-  // The gear-pair table (menu_comb): the wheels the plan's options need, from the
-  // machine's combination file. Toggles unless Caller is "COMB" (a refresh).
-  void ShowCombinationList();
-
-  // Request mode: the request diagram, the search and the plan chosen from its results.
-  void DrawRequestDiagram();
-  void StartCalculation();  // Command6 "Calcurate"
-  void RunSearch();         // Timer1's tick
-  void CalculateMenu();     // f_calc
-  // The plan chosen in the selection dialog becomes the current plan.
-  void ApplyChosenPlan(const PlanRecord& plan);
-  void CancelChosenPlan();
-  void PlanSelectionClosed();
   // Where the critical message of an impossible referenced request goes (a message box).
   void SetCriticalMessageSink(
       std::function<void(const QString& caption, const QString& text)> sink) {
     critical_ = std::move(sink);
   }
-  class PlanSelectionDialog* SelectionDialog() const {
-    return selection_;
-  }
+  PlanSelectionDialog* SelectionDialog() const { return selection_; }
 
   // Times the window beeped (one beep per slower pair, refused input, forbidden pair).
   int BeepCount() const { return beeps_; }
-  // Recalculations run so far.
+  // Recalculations shown so far.
   int RecalcCount() const { return recalcs_; }
   const ResizeLayout& Layout() const { return layout_; }
   // Applies the resize rules for an outer size in twips.
@@ -88,63 +81,60 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  enum class Shade { Grey, Yellow, Red };
+  // FileCommandsHost
+  QWidget& Window() override { return *this; }
+  MessagePanel& Questions() override { return *questions_; }
+  void LockPlanForQuestion() override;
+  void QuestionAnswered() override;
+  void ReferenceApplied(const std::string& fileName, bool quick) override;
+  MainMenus& Menus() override { return *menus_; }
 
   void LoadSetUp();
-  void Relayout();
-  void ConnectPlanEditing();
-  void Beep();
-  void DrawChart();
-  void ApplyTexts(const SpeedTableTexts& texts);
-  void SetShade(int g, Shade shade);
-  // Sets a plan label; a real change recalculates unless Caller is "MODULE1".
-  void SetPlanLabel(QLabel* label, const std::string& text);
-  void StepPrimary(int delta);
-  void StepFinal(int delta);
-  void StepGearRow(int g, int direction);
-  void PickFinal(const QString& text);
-  void PickGearRow(int g, const QString& text);
-  void OpenGearList(int g);
-  void OpenFinalList();
-  void CheckThirdFourth(bool fromList);
-  bool ValidateEngineSpeed(QLineEdit* box, bool onEnter);
-  bool ValidateTyre(bool onEnter);
-  void ShiftSliderMoved(int value);
-  void CheckSliderMoved(int value);
-  void TakeAsReference();
-  void RemarkEdited();
-  void ShowReferenceColumn();
-  void SetPlanEditing(bool enabled);
-  void ConnectRequestMode();
+  void Connect();
   void ConnectFileCommands();
+  void Relayout();
+  void Beep();
+  // Shows what a plan action did.
+  void ShowEdit(const PlanEdit& edit, bool fromList = false);
+  void DrawChart();
+  void ResetChart();
+  // Save, print, copy and the gear-pair table: on when wanted and the 3rd/4th pair fits.
+  void EnablePlanCommands(bool wanted);
+  void SetPlanEditing(bool on);
+  void ShiftSliderMoved(int rpm);
+  void CheckSliderMoved(int rpm);
+  void EngineSpeedTyped(bool shift, int rpm);
+  void OpenGearPairTable();
+  void PanelAnswered(bool left);
+
+  // Request mode and the search
+  void StartWorkOnMachine();
   void EnterRequestMode();
   void LeaveRequestMode();
-  void SetGearKind(int g, RequestKind kind);
-  void AllGearsToAuto();
-  void RequestBoxChanged(int g);
-  void RequestBoxKey(int g, int key);
-  void RequestBoxLeft(int g);
-  void ShowRequestSteps();
-  void ShowEngineSpeedRequest(int g);
-  void TakeReferenceAsRequest();
+  void DrawRequestDiagram();
+  void CalculateMenu();
+  void RunSearch();
   void SearchFailed(bool fullAuto);
   void AnswerNoCombination(bool fullAuto);
-  // Command8 (left) or Command9 answered the question panel.
-  void PanelAnswered(bool left);
-  bool AllKindsAuto() const;
-  void ShowPriorityPanel();
+  void ApplyChosenPlan(const PlanRecord& plan);
+  void CancelChosenPlan();
+  void PlanSelectionClosed();
 
   Model& m_;
-  Form2Controls c_;
   ChangeView view_;
   ResizeLayout layout_;
-  SpeedTableTexts lastTexts_;
-  std::array<Shade, 7> shade_{};
-  std::function<void(const QString&, const QString&)> critical_;
-  class PlanSelectionDialog* selection_ = nullptr;
+  QWidget* client_ = nullptr;
+  MainMenus* menus_ = nullptr;
+  PlanPanel* plan_ = nullptr;
+  GearPairTable* pairs_ = nullptr;
+  RequestPanel* request_ = nullptr;
+  ChartPanel* chart_ = nullptr;
+  MessagePanel* questions_ = nullptr;
+  SearchRun* search_ = nullptr;
   FileCommands* files_ = nullptr;
+  PlanSelectionDialog* selection_ = nullptr;
+  std::function<void(const QString&, const QString&)> critical_;
   std::string startDataPath_;
-  QTimer* timer1_ = nullptr;
   int beeps_ = 0;
   int recalcs_ = 0;
 };

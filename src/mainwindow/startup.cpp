@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "model/caller_scope.h"
 #include "shell/messages.h"
 #include "shell/registry.h"
 #include "shell/settings.h"
@@ -79,11 +80,8 @@ void Startup::Start() {
   timer_.start(kFirstTickMs);
 }
 
-OpenFileResult Startup::Open(const std::string& path, Caller caller) {
-  m_.Caller = caller;
-  const OpenFileResult result =
-      OpenFile(m_, path, window_->Files(), options_.regional.legacyEncoding);
-  return result;
+OpenFileResult Startup::Open(const std::string& path, OpenFrom from) {
+  return OpenFile(m_, path, from, window_->Files(), options_.regional.legacyEncoding);
 }
 
 std::string Startup::MachinePathFor(const std::string& machineName) const {
@@ -101,54 +99,36 @@ void Startup::FirstTick() {
   window_->Files().SetBadCommandLineSink(
       [this] { prompts_.Warn(QString::fromUtf8(BadCommandLineText(options_.regional.country))); });
   m_.RefShiftNe = m_.ShiftNe;
-  Open(m_.ListPath + "/" + m_.ListFile, Caller::None);
-  m_.Caller = Caller::None;
+  Open(m_.ListPath + "/" + m_.ListFile, OpenFrom::Program);
   const bool hadMachine = !m_.MachineKey.empty();
 
   if (m_.CommandLine.empty()) {
-    if (hadMachine) {
-      ShowMainWindow();
-    } else {
-      AskForMachineFile();
-      ShowMainWindow();
-    }
+    if (!hadMachine) AskForMachineFile();
+    ShowMainWindow();
     return;
   }
 
-  commandLineResult_ = Open(m_.CommandLine, Caller::Form1);
+  commandLineResult_ = Open(m_.CommandLine, OpenFrom::CommandLine);
+  const OpenFileResult& opened = commandLineResult_;
   if (hadMachine) {
-    if (m_.Result == Result::Data) {
-      Open(MachinePathFor(m_.MachineName), Caller::None);
-      m_.Caller = Caller::None;
-      return ShowMainWindow();
-    }
-    if (m_.Result == Result::Ng) {
+    if (!opened.read && opened.kind != OpenKind::PlanOfAnother) {
       ShowMainWindow();
       AskForDataFile();
-      m_.Caller = Caller::None;
       return;
     }
     secondTickPending_ = true;
     timer_.start(kSecondTickMs);
     return;
   }
-  if (m_.Result == Result::Ok) {
-    m_.Caller = Caller::None;
-    return ShowMainWindow();
-  }
-  if (m_.Result == Result::Data) {
+  if (opened.read) return ShowMainWindow();
+  if (opened.kind == OpenKind::PlanNeedsMachine) {
     // A plan while the default machine could not be read: load the plan's own machine
     // first, then the plan.
-    const std::string machine = MachinePathFor(m_.MachineName);
-    m_.MachineKey.clear();
-    Open(machine, Caller::None);
-    if (!m_.MachineKey.empty()) {
-      Open(m_.CommandLine, Caller::None);
-      m_.Caller = Caller::None;
+    if (Open(MachinePathFor(opened.machineName), OpenFrom::Program).read) {
+      Open(m_.CommandLine, OpenFrom::Program);
       return ShowMainWindow();
     }
   }
-  m_.Caller = Caller::None;
   prompts_.Warn(QString::fromUtf8(BadCommandLineText(options_.regional.country)));
   secondTickPending_ = true;
   timer_.start(kSecondTickMs);
@@ -157,21 +137,15 @@ void Startup::FirstTick() {
 void Startup::SecondTick() {
   timer_.stop();
   secondTickPending_ = false;
-  switch (m_.Result) {
-    case Result::Another:
-      Open(MachinePathFor(commandLineResult_.machineName), Caller::None);
-      Open(m_.OpenedPath, Caller::None);
-      break;
-    case Result::Ok:
-    case Result::Diff:  // the plan is shown with its inconsistency question
-      break;
-    default:
-      AskForMachineFile();
-      break;
+  if (commandLineResult_.kind == OpenKind::PlanOfAnother) {
+    Open(MachinePathFor(commandLineResult_.machineName), OpenFrom::Program);
+    Open(m_.CommandLine, OpenFrom::Program);
+  } else if (!commandLineResult_.read) {
+    AskForMachineFile();
   }
-  m_.Caller = Caller::Form1Timer;
+  // A plan read with an inconsistency is shown with its question.
+  const CallerScope startingUp(m_, Caller::Form1Timer);
   ShowMainWindow();
-  m_.Caller = Caller::None;
 }
 
 void Startup::ShowMainWindow() {
@@ -182,9 +156,8 @@ void Startup::ShowMainWindow() {
 }
 
 void Startup::AskForMachineFile() {
-  m_.Caller = Caller::Form1Timer;
-  window_->Files().OpenDialog(DialogMode::LoadList);
-  m_.Caller = Caller::None;
+  // The dialog's message line keeps what the failed load said.
+  window_->Files().OpenDialog(DialogMode::LoadList, true);
 }
 
 void Startup::AskForDataFile() { window_->Files().OpenDialog(DialogMode::LoadData); }

@@ -58,13 +58,15 @@ public:
   SplashWindow* Splash() const { return splash_.get(); }
   InstanceFile* Instance() { return instance_ ? &*instance_ : nullptr; }
   QTimer& Timer() { return timer_; }
+  // What opening the command-line file gave; the second tick finishes it.
+  const OpenFileResult& CommandLineResult() const { return commandLineResult_; }
 
 signals:
   // The main window is shown, or start-up ended without one.
   void Finished();
 
 private:
-  OpenFileResult Open(const std::string& path, Caller caller);
+  OpenFileResult Open(const std::string& path, OpenFrom from);
   void ShowMainWindow();
   void AskForMachineFile();
   void AskForDataFile();

@@ -6,8 +6,6 @@
 namespace zv {
 
 MachineFileReport ReadOpenedMachine(Model& m, OpenedFile& file, OpenFileHost& host) {
-  // Whatever the caller did, nothing of the previous machine may survive the load.
-  ClearMachine(m);
   const MachineFileReport report = ReadMachineFile(m, *file.rest);
   file.rest.reset();
   if (!report.ok()) host.ShowDialogMessage(m.Msg[kMsgUnknownFileType]);
@@ -15,16 +13,16 @@ MachineFileReport ReadOpenedMachine(Model& m, OpenedFile& file, OpenFileHost& ho
   return report;
 }
 
-OpenFileResult OpenFile(Model& m, const std::string& path, OpenFileHost& host,
+OpenFileResult OpenFile(Model& m, const std::string& path, OpenFrom from, OpenFileHost& host,
                         LegacyEncoding legacy) {
   OpenedFile file = OpenAndClassify(m, PathFromUtf8(path), legacy);
   OpenFileResult result{file.kind, file.machineName};
   switch (file.kind) {
     case OpenKind::Unreadable:
-      if (m.Caller == Caller::Form1) {
+      if (from == OpenFrom::CommandLine) {
         host.ShowBadCommandLine();
       } else if (file.missing) {
-        host.ShowDialogMessage(m.Caller == Caller::Form3 ? m.Msg[kMsgFileNotExist] : std::string());
+        host.ShowDialogMessage(from == OpenFrom::Dialog ? m.Msg[kMsgFileNotExist] : std::string());
       } else {
         host.ShowDialogMessage(m.Msg[kMsgUnknownFileType]);
       }
@@ -34,17 +32,18 @@ OpenFileResult OpenFile(Model& m, const std::string& path, OpenFileHost& host,
       host.ShowDialogMessage(m.Msg[kMsgUnknownFileType]);
       break;
     case OpenKind::MachineFile:
-      if (m.Caller == Caller::Form3_2) {
-        m.Result = Result::AnotherList;
+      if (from == OpenFrom::DataDialog) {
+        result.waiting = true;
         host.AskMachineChange(std::move(file));
       } else {
-        ReadOpenedMachine(m, file, host);
+        result.read = ReadOpenedMachine(m, file, host).ok();
       }
       break;
     case OpenKind::PlanOfLoaded: {
       host.AddHistory(path);
-      const PlanLoad load = ReadPlan(m, *file.rest, file.path.filename().string(), host.View());
+      const PlanLoad load = ReadPlan(m, *file.rest, file.path, host.View());
       if (!load.ok) host.ShowDialogMessage(m.Msg[kMsgUnknownFileType]);
+      result.read = load.ok;
       host.PlanRead(load);
       break;
     }

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -23,9 +30,11 @@ std::string Slurp(const std::string& path) {
   return ss.str();
 }
 
-CliRun Cli(const std::string& args, const std::string& env = "LC_ALL=C") {
-  const std::string out = ::testing::TempDir() + "/cli_out.txt";
-  const std::string err = ::testing::TempDir() + "/cli_err.txt";
+// Runs the tool; its output and error output pass through files in dir.
+CliRun Cli(const std::string& args, const std::string& env = "LC_ALL=C",
+           const std::string& dir = ::testing::TempDir()) {
+  const std::string out = dir + "/cli_out.txt";
+  const std::string err = dir + "/cli_err.txt";
   const std::string cmd =
       "env " + env + " " + ZV_CLI + " " + args + " >" + out + " 2>" + err + " </dev/null";
   const int status = std::system(cmd.c_str());
@@ -38,6 +47,55 @@ CliRun Cli(const std::string& args, const std::string& env = "LC_ALL=C") {
 
 const std::string kZo4 = std::string(ZV_SAMPLE_DIR) + "/ZO4.RAT";
 const std::string kData = ZV_TEST_DATA_DIR;
+
+// Parsed with the keys in the order they are written.
+using Json = nlohmann::ordered_json;
+
+// The tool's output as a JSON document; a discarded value when it is not one.
+Json ParseJson(const CliRun& r) { return Json::parse(r.out, nullptr, false); }
+
+std::vector<std::string> Keys(const Json& object) {
+  std::vector<std::string> keys;
+  for (const auto& item : object.items()) keys.push_back(item.key());
+  return keys;
+}
+
+// The named members of an object, in the order given.
+Json Pick(const Json& object, std::initializer_list<const char*> keys) {
+  Json picked = Json::object();
+  for (const char* key : keys) picked[key] = object.at(key);
+  return picked;
+}
+
+// Same keys in the same order with the same values, whole numbers written without a
+// fraction (13000, not 13000.0): the texts the library writes for both are equal.
+::testing::AssertionResult SameJson(const Json& actual, std::string_view expected) {
+  const std::string a = actual.dump();
+  const std::string e = Json::parse(expected).dump();
+  if (a == e) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "\n  actual: " << a << "\nexpected: " << e;
+}
+
+// A folder of the test's own, removed with its contents when the test ends.
+class OwnTempDir {
+public:
+  OwnTempDir() {
+    std::string pattern = (std::filesystem::path(::testing::TempDir()) / "zv_cli_XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~OwnTempDir() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  OwnTempDir(const OwnTempDir&) = delete;
+  OwnTempDir& operator=(const OwnTempDir&) = delete;
+
+  // Empty when the folder could not be made.
+  const std::string& Path() const { return path_; }
+
+private:
+  std::string path_;
+};
 
 struct ExitCase {
   const char* name;
@@ -104,36 +162,43 @@ TEST(CliCheck, WarnsAboutSkippedStatementsWithTheirLine) {
 TEST(CliTable, JsonHoldsTheFirstPlanOfTheMachine) {
   const CliRun r = Cli("table " + kZo4 + " --json");
   ASSERT_EQ(r.code, 0) << r.err;
-  const std::string& j = r.out;
-  EXPECT_EQ(j.rfind("{\"machine\": \"ZO4\", \"tyre_l\": 1.9, \"shift_ne\": 13000, "
-                    "\"check_ne\": 10000, \"primary\": \"22-64\", \"final\": \"14-46\", ",
-                    0),
-            0u)
-      << j;
-  EXPECT_NE(j.find("{\"gear\": 1, \"label\": \"13/32\", \"speed\": 62.987514, "
-                   "\"speed_text\": \" 63.0\", \"step\": null, \"step_text\": \"\", "
-                   "\"ne_after_shift\": 13000, \"ne_after_shift_text\": \"13000\", "
-                   "\"ne_diff\": 0, \"ne_diff_text\": \"+-0\", \"dif_text\": \"+-0\", "
-                   "\"ref_speed\": 62.987514, \"slower\": false}"),
-            std::string::npos)
-      << j;
-  EXPECT_NE(j.find("{\"gear\": 5, \"label\": \"22/25\""), std::string::npos) << j;
-  EXPECT_NE(j.find("\"gear\": 6,"), std::string::npos);
-  EXPECT_EQ(j.back(), '\n');
+  const Json j = ParseJson(r);
+  ASSERT_TRUE(j.is_object()) << r.out;
+  EXPECT_EQ(Keys(j), (std::vector<std::string>{"machine", "tyre_l", "shift_ne", "check_ne",
+                                               "primary", "final", "gears"}));
+  EXPECT_TRUE(SameJson(Pick(j, {"machine", "tyre_l", "shift_ne", "check_ne", "primary", "final"}),
+                       R"({"machine": "ZO4", "tyre_l": 1.9, "shift_ne": 13000,
+                           "check_ne": 10000, "primary": "22-64", "final": "14-46"})"));
+  const Json& gears = j.at("gears");
+  ASSERT_TRUE(gears.is_array()) << r.out;
+  ASSERT_EQ(gears.size(), 6u) << r.out;
+  EXPECT_TRUE(SameJson(gears[0], R"({"gear": 1, "label": "13/32", "speed": 62.987514,
+                                     "speed_text": " 63.0", "step": null, "step_text": "",
+                                     "ne_after_shift": 13000, "ne_after_shift_text": "13000",
+                                     "ne_diff": 0, "ne_diff_text": "+-0", "dif_text": "+-0",
+                                     "ref_speed": 62.987514, "slower": false})"));
+  EXPECT_TRUE(SameJson(Pick(gears[4], {"gear", "label"}), R"({"gear": 5, "label": "22/25"})"));
+  EXPECT_EQ(gears[5].at("gear"), 6);
+  for (const Json& gear : gears) EXPECT_EQ(Keys(gear), Keys(gears[0])) << gear.dump();
+  EXPECT_EQ(r.out.back(), '\n');
 }
 
 TEST(CliTable, OptionsOverrideTheMachinesSettings) {
   const CliRun r = Cli("table " + kZo4 + " --json --tyre 2 --shift-ne 14000 --check-ne 9000");
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_NE(r.out.find("\"tyre_l\": 2, \"shift_ne\": 14000, \"check_ne\": 9000"), std::string::npos)
-      << r.out;
+  const Json j = ParseJson(r);
+  ASSERT_TRUE(j.is_object()) << r.out;
+  EXPECT_TRUE(SameJson(Pick(j, {"tyre_l", "shift_ne", "check_ne"}),
+                       R"({"tyre_l": 2, "shift_ne": 14000, "check_ne": 9000})"));
 }
 
 TEST(CliTable, TextsFollowTheRegionalDecimalSeparator) {
   const CliRun r = Cli("table " + kZo4 + " --json --tyre 1,9", "LC_ALL=de_DE.UTF-8");
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_NE(r.out.find("\"speed_text\": \" 63,0\""), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("\"tyre_l\": 1.9,"), std::string::npos) << r.out;
+  const Json j = ParseJson(r);
+  ASSERT_TRUE(j.is_object()) << r.out;
+  EXPECT_EQ(j.at("gears").at(0).at("speed_text"), " 63,0") << r.out;
+  EXPECT_TRUE(SameJson(Pick(j, {"tyre_l"}), R"({"tyre_l": 1.9})"));
 }
 
 TEST(CliTable, PlainTableShowsEveryGear) {
@@ -155,17 +220,17 @@ TEST(CliTable, WrittenPlanReadsBackWithoutDifferences) {
   const CliRun read = Cli("table " + kZo4 + " " + plan + " --json");
   ASSERT_EQ(read.code, 0) << read.err;
   EXPECT_EQ(read.err, "");
-  EXPECT_NE(read.out.find("\"shift_ne\": 13500"), std::string::npos) << read.out;
+  const Json j = ParseJson(read);
+  ASSERT_TRUE(j.is_object()) << read.out;
+  EXPECT_TRUE(SameJson(Pick(j, {"shift_ne"}), R"({"shift_ne": 13500})"));
+  const Json& gears = j.at("gears");
+  ASSERT_EQ(gears.size(), 6u) << read.out;
   for (int g = 1; g <= 6; ++g) {
-    EXPECT_NE(read.out.find("\"gear\": " + std::to_string(g)), std::string::npos);
+    const Json& gear = gears.at(static_cast<std::size_t>(g - 1));
+    EXPECT_EQ(gear.at("gear"), g);
+    // Every gear equals its stored speed.
+    EXPECT_EQ(gear.at("ne_diff_text"), "+-0") << "gear " << g;
   }
-  // Every gear equals its stored speed.
-  std::size_t count = 0;
-  for (std::size_t at = read.out.find("\"ne_diff_text\": \"+-0\""); at != std::string::npos;
-       at = read.out.find("\"ne_diff_text\": \"+-0\"", at + 1)) {
-    ++count;
-  }
-  EXPECT_EQ(count, 6u) << read.out;
 }
 
 TEST(CliTable, PlanFileProblemsAreFileErrors) {
@@ -202,26 +267,99 @@ TEST(CliTable, InconsistentPlanIsShownWithAWarning) {
 TEST(CliSearch, ListsPlansInTheOrderFound) {
   const CliRun r = Cli("search " + kZo4 + " --speeds 65,85,105,122,138,150 --min-plan 3 --json");
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out.rfind("{\"result\": \"OK\", \"plans\": [{\"record\": \"1,1,2,3,2,3,4,3\", "
-                        "\"primary\": \"22-64\", \"final\": \"14-46\", \"labels\": [\"13/31\", "
-                        "\"17/31\", \"18/27\", \"22/28\", \"24/27\", \"25/26\"], \"speeds\": [",
-                        0),
-            0u)
-      << r.out;
-  EXPECT_NE(r.out.find("{\"record\": \"1,2,1,1,2,1,2,1\""), std::string::npos);
-  EXPECT_NE(r.out.find("{\"record\": \"1,2,1,3,2,1,2,1\""), std::string::npos);
+  const Json j = ParseJson(r);
+  ASSERT_TRUE(j.is_object()) << r.out;
+  EXPECT_EQ(Keys(j), (std::vector<std::string>{"result", "plans"}));
+  EXPECT_EQ(j.at("result"), "OK");
+  const Json& plans = j.at("plans");
+  ASSERT_TRUE(plans.is_array()) << r.out;
+  ASSERT_FALSE(plans.empty()) << r.out;
+  EXPECT_EQ(Keys(plans[0]),
+            (std::vector<std::string>{"record", "primary", "final", "labels", "speeds"}));
+  EXPECT_TRUE(SameJson(Pick(plans[0], {"record", "primary", "final", "labels"}),
+                       R"({"record": "1,1,2,3,2,3,4,3", "primary": "22-64", "final": "14-46",
+                           "labels": ["13/31", "17/31", "18/27", "22/28", "24/27", "25/26"]})"));
+  EXPECT_TRUE(plans[0].at("speeds").is_array());
+  std::vector<std::string> records;
+  for (const Json& plan : plans) {
+    EXPECT_EQ(Keys(plan).front(), "record");
+    records.push_back(plan.at("record").get<std::string>());
+  }
+  for (const char* record : {"1,2,1,1,2,1,2,1", "1,2,1,3,2,1,2,1"}) {
+    EXPECT_NE(std::find(records.begin(), records.end(), record), records.end()) << record;
+  }
 }
 
 TEST(CliSearch, ManualGearKeepsItsWindowAndNoPlanExitsOne) {
   const CliRun held =
       Cli("search " + kZo4 + " --speeds 65,85,105,122,138,150 --manual 3:1:1 --json");
   ASSERT_EQ(held.code, 0) << held.err;
-  EXPECT_NE(held.out.find("\"labels\": [\"13/32\", \"16/30\", \"18/27\""), std::string::npos)
-      << held.out;
+  const Json j = ParseJson(held);
+  ASSERT_TRUE(j.is_object()) << held.out;
+  const Json& plans = j.at("plans");
+  EXPECT_TRUE(std::any_of(plans.begin(), plans.end(), [](const Json& plan) {
+    const Json& labels = plan.at("labels");
+    return labels.size() >= 3 && labels[0] == "13/32" && labels[1] == "16/30" &&
+           labels[2] == "18/27";
+  })) << held.out;
 
   const CliRun none = Cli("search " + kZo4 + " --speeds 165,85,105,122,138,150");
   EXPECT_EQ(none.code, 1);
   EXPECT_EQ(none.out, "No plan meets the request.\n");
 }
+
+// Names and labels are written as the machine file holds them, whatever characters they hold.
+struct TextCase {
+  const char* name;
+  std::string machine;  // machine name written into the file
+  std::string label;    // option label of the first row of 1st gear
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+class JsonText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(JsonText, ReadsBackAsTheMachineFileWroteIt) {
+  const auto& c = GetParam();
+  const OwnTempDir dir;
+  ASSERT_FALSE(dir.Path().empty());
+  std::string text = Slurp(kZo4);
+  const std::string name = "\r\nZO4\r\n";
+  const std::string row = "\r\n13/32,";
+  ASSERT_NE(text.find(name), std::string::npos);
+  text.replace(text.find(name), name.size(), "\r\n" + c.machine + "\r\n");
+  ASSERT_NE(text.find(row), std::string::npos);
+  text.replace(text.find(row), row.size(), "\r\n" + c.label + ",");
+  const std::string machine = dir.Path() + "/machine.RAT";
+  std::ofstream(machine, std::ios::binary) << text;
+
+  const CliRun table = Cli("table " + machine + " --json", "LC_ALL=C", dir.Path());
+  ASSERT_EQ(table.code, 0) << table.err;
+  const Json j = ParseJson(table);
+  ASSERT_TRUE(j.is_object()) << table.out;
+  EXPECT_EQ(j.at("machine"), c.machine);
+  EXPECT_EQ(j.at("gears").at(0).at("label"), c.label);
+
+  const CliRun search =
+      Cli("search " + machine + " --speeds 65,85,105,122,138,150 --manual 3:1:1 --json", "LC_ALL=C",
+          dir.Path());
+  ASSERT_EQ(search.code, 0) << search.err;
+  const Json found = ParseJson(search);
+  ASSERT_TRUE(found.is_object()) << search.out;
+  const Json& plans = found.at("plans");
+  EXPECT_TRUE(std::any_of(plans.begin(), plans.end(), [&](const Json& plan) {
+    return plan.at("labels").at(0) == c.label;
+  })) << search.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, JsonText,
+    ::testing::Values(TextCase{"Quote", "Z\"O4", "13\"/32"},
+                      TextCase{"Backslash", "ZO4\\n", "13\\/32"},
+                      TextCase{"Tab", "ZO\t4", "13\t/32"},
+                      TextCase{"ControlCharacters", "Z\x01O\x1f 4", "1\b3/\f32\x1b"},
+                      TextCase{"NotAscii", "ZÖ4 \"ユ\"", "13/32ö"},
+                      TextCase{"EverythingAtOnce", "Z\"\\\t\x02O4", "\\u0041\"\x7f"}),
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 }  // namespace

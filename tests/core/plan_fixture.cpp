@@ -44,7 +44,7 @@ PlanLoad PlanFolder::LoadPlan(const std::filesystem::path& path) {
     ADD_FAILURE() << "not a plan of the loaded machine: " << path;
     return {};
   }
-  return ReadPlan(m, *file.rest, path.filename().string(), view);
+  return ReadPlan(m, *file.rest, path, view);
 }
 
 std::filesystem::path PlanFolder::WriteFile(const std::string& name,

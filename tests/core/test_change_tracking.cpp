@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "calc/change_tracking.h"
+#include "calc/plan_edit.h"
 #include "plan_fixture.h"
 
 namespace zv {
@@ -49,10 +52,14 @@ TEST_F(ChangeTracking, ChangeTheSpeedsCannotSeeKeepsThePlanChanged) {
 }
 
 TEST_F(ChangeTracking, SliderAndTakingTheReferenceDoNotCount) {
-  for (const Caller c : {Caller::HScroll, Caller::OLessC}) {
-    m.Caller = c;
+  const std::function<void()> actions[] = {
+      [this] { SetShiftNe(m, view, m.ShiftNe + 250); },
+      [this] { SetCheckNe(m, view, 9000); },
+      [this] { TakeAsReference(m, view); },
+  };
+  for (const auto& act : actions) {
     m.ShiftNe += 250;
-    Recalculate(m, view);
+    act();
     EXPECT_EQ(m.Changed, Changed::One);
     EXPECT_EQ(view.title, loadedTitle_);
   }
@@ -60,13 +67,12 @@ TEST_F(ChangeTracking, SliderAndTakingTheReferenceDoNotCount) {
 
 TEST_F(ChangeTracking, AcceptedPlanIsChangedButNotMarkedBeforeTheFirstSnapshot) {
   m.NoChangeTrack = -1;
-  m.Caller = Caller::Form4Ok;
   m.Speed[3] += 5.0f;  // the search result differs from the reference
-  Recalculate(m, view);
+  Recalculate(m, view, ChangeSource::ChosenPlan);
   EXPECT_EQ(m.Changed, Changed::Yes);
   EXPECT_EQ(view.title, loadedTitle_);
   m.NoChangeTrack = 0;
-  Recalculate(m, view);
+  Recalculate(m, view, ChangeSource::ChosenPlan);
   EXPECT_EQ(view.title, loadedTitle_ + " - Changed");
 }
 

@@ -77,7 +77,6 @@ TEST_F(PlanFolder, SavedPlanLoadsBackUnchanged) {
   const PlanLoad load = LoadPlan(dir_ / "mugello.zo4");
   ASSERT_TRUE(load.ok) << load.fault.message;
   EXPECT_FALSE(load.inconsistent);
-  EXPECT_EQ(m.Result, Result::Ok);
   EXPECT_EQ(m.TyreL, saved.TyreL);
   EXPECT_EQ(m.ShiftNe, saved.ShiftNe);
   EXPECT_EQ(m.RefShiftNe, saved.ShiftNe);
@@ -91,7 +90,6 @@ TEST_F(PlanFolder, SavedPlanLoadsBackUnchanged) {
   }
   EXPECT_EQ(m.Mode, Mode::Change);
   EXPECT_EQ(m.Changed, Changed::One);  // armed: the next edit is a change
-  EXPECT_EQ(m.Caller, Caller::None);
   EXPECT_FALSE(view.restoreEnabled);
   EXPECT_EQ(
       view.title, "Mr.Zorvanta[ZO4] - [" + [&] {
@@ -208,12 +206,14 @@ void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadFaults : public PlanFolder, public ::testing::WithParamInterface<FaultCase> {};
 
-TEST_P(ReadFaults, KeepWhatWasReadAndSayWhere) {
+TEST_P(ReadFaults, ChangeNothingAndSayWhere) {
   const auto& c = GetParam();
   const Model before = m;
   const PlanLoad load = LoadPlan(WriteFile("bad.zo4", c.text));
   ASSERT_FALSE(load.ok);
-  EXPECT_EQ(m.Result, Result::Ng);
+  EXPECT_EQ(m.TyreL, before.TyreL);
+  EXPECT_EQ(m.ShiftNe, before.ShiftNe);
+  EXPECT_EQ(m.RefSpeed, before.RefSpeed);
   EXPECT_EQ(load.fault.line, c.line);
   EXPECT_NE(load.fault.message.find(c.messagePart), std::string::npos) << load.fault.message;
   EXPECT_EQ(m.MachineKey, before.MachineKey);
@@ -244,11 +244,27 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ShiftTooLarge", PlanLines("1.9", "99999", kSpeeds, kLabels), 3, "range"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
-TEST_F(PlanFolder, FaultKeepsTheValuesReadBeforeIt) {
+TEST_F(PlanFolder, FaultChangesNothing) {
   m.TyreL = 1.9f;
-  LoadPlan(WriteFile("bad.zo4", PlanLines("2.05", "13000", kSpeeds, "13/31-16/30")));
-  EXPECT_EQ(m.TyreL, 2.05f);
-  EXPECT_EQ(m.GearSel[1], 2);  // matched before the missing dash was noticed
+  m.Remark = "kept";
+  m.DataPath = "/somewhere";
+  view.title = "before";
+  const Model before = m;
+  // The tyre, shift speed, speeds, teeth and the first gear label read before the fault.
+  const PlanLoad load =
+      LoadPlan(WriteFile("bad.zo4", PlanLines("2.05", "12000", kSpeeds, "13/31-16/30")));
+  EXPECT_FALSE(load.ok);
+  EXPECT_EQ(m.TyreL, 1.9f);
+  EXPECT_EQ(m.ShiftNe, before.ShiftNe);
+  EXPECT_EQ(m.RefSpeed, before.RefSpeed);
+  EXPECT_EQ(m.GearSel, before.GearSel);
+  EXPECT_EQ(m.PrimaryIdx, before.PrimaryIdx);
+  EXPECT_EQ(m.FinalIdx, before.FinalIdx);
+  EXPECT_EQ(m.Remark, "kept");
+  EXPECT_EQ(m.DataPath, "/somewhere");
+  EXPECT_EQ(m.Changed, before.Changed);
+  EXPECT_EQ(m.Mode, before.Mode);
+  EXPECT_EQ(view.title, "before");
 }
 
 TEST_F(PlanFolder, EveryTruncationIsAFaultNeverACrash) {
@@ -271,7 +287,7 @@ TEST_F(PlanFolder, UnknownLabelsKeepTheSelectionAndTheFileIsInconsistent) {
   EXPECT_EQ(m.GearSel[2], 2);  // "XX" matches nothing
   EXPECT_EQ(m.GearSel[6], 1);  // an empty 6th label matches nothing either
   EXPECT_TRUE(load.inconsistent);
-  EXPECT_EQ(m.Result, Result::Diff);
+  EXPECT_TRUE(load.texts.inconsistent);
 }
 
 TEST_F(PlanFolder, DispatcherTellsTheKindOfFile) {
@@ -280,9 +296,8 @@ TEST_F(PlanFolder, DispatcherTellsTheKindOfFile) {
       LegacyEncoding::Windows1252);
   EXPECT_EQ(file.kind, OpenKind::PlanOfAnother);
   EXPECT_EQ(file.machineName, "ZR5");
-  EXPECT_EQ(m.Result, Result::Another);
   EXPECT_EQ(m.MachineName, "ZO4") << "the loaded machine keeps its name";
-  EXPECT_EQ(m.OpenedPath, (dir_ / "other.zr5").string());
+  EXPECT_EQ(file.path, dir_ / "other.zr5");
 
   EXPECT_EQ(OpenAndClassify(m, std::filesystem::path(ZV_SAMPLE_DIR) / "ZR5.RAT",
                             LegacyEncoding::Windows1252)
@@ -291,7 +306,6 @@ TEST_F(PlanFolder, DispatcherTellsTheKindOfFile) {
   EXPECT_EQ(
       OpenAndClassify(m, WriteFile("x.txt", "hello,world\r\n"), LegacyEncoding::Windows1252).kind,
       OpenKind::Unknown);
-  EXPECT_EQ(m.Result, Result::Ng);
   const auto missing = OpenAndClassify(m, dir_ / "none.zo4", LegacyEncoding::Windows1252);
   EXPECT_EQ(missing.kind, OpenKind::Unreadable);
   EXPECT_FALSE(missing.error.empty());
@@ -299,9 +313,9 @@ TEST_F(PlanFolder, DispatcherTellsTheKindOfFile) {
   Model empty;
   EXPECT_EQ(OpenAndClassify(empty, dir_ / "other.zr5", LegacyEncoding::Windows1252).kind,
             OpenKind::PlanNeedsMachine);
-  EXPECT_EQ(empty.Result, Result::Data);
-  EXPECT_EQ(empty.MachineName, "ZR5");
-  EXPECT_EQ(empty.MachineKey, "zr5");
+  EXPECT_EQ(OpenAndClassify(empty, dir_ / "other.zr5", LegacyEncoding::Windows1252).machineName,
+            "ZR5");
+  EXPECT_TRUE(empty.MachineKey.empty()) << "telling the kind loads nothing";
 }
 
 TEST_F(PlanFolder, RestoreBringsBackTheLoadedPlan) {

@@ -22,7 +22,6 @@ TEST(SampleMachine, Zo4LoadsWithEveryTableBuilt) {
   const auto report = Load(m, test::ReadSample("ZO4.RAT"));
   ASSERT_TRUE(report.ok()) << report.structuralError->message;
   EXPECT_TRUE(report.skipped.empty());
-  EXPECT_EQ(m.Result, Result::Ok);
   EXPECT_EQ(m.MachineName, "ZO4");
   EXPECT_EQ(m.MachineKey, "zo4");
   EXPECT_EQ(m.FinalDriveCount, 3);
@@ -49,7 +48,6 @@ TEST(SampleMachine, Zo4LoadsWithEveryTableBuilt) {
   EXPECT_EQ(m.MaxSpeed, 320);
   EXPECT_EQ(m.Mode, Mode::Basing);
   EXPECT_EQ(m.Changed, Changed::Zero);
-  EXPECT_EQ(m.Caller, Caller::Module1);
   EXPECT_EQ(m.PrimaryIdx, 1);
   EXPECT_EQ(m.FinalIdx, 1);
 }
@@ -82,7 +80,7 @@ TEST(MachineFile, FullListsFillAllTwoHundredFinalEntries) {
   t.finalDriven = "30,31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,99";
   t.primary = "20,60,21,60,22,60,23,60,24,60,25,60,26,60,27,60,99";
   const Model m = LoadedModel(t.Build());
-  ASSERT_EQ(m.Result, Result::Ok);
+  ASSERT_FALSE(m.MachineKey.empty());
   EXPECT_EQ(m.FinalDriveCount, 10);
   EXPECT_EQ(m.FinalDrivenCount, 20);
   EXPECT_EQ(m.FinalCount(), 200);
@@ -105,7 +103,7 @@ TEST(MachineFile, PrimaryListStartingWithTerminatorIsEmpty) {
   MachineText t;
   t.primary = "99";
   const Model m = LoadedModel(t.Build());
-  EXPECT_EQ(m.Result, Result::Ok);
+  EXPECT_FALSE(m.MachineKey.empty());
   EXPECT_EQ(m.PrimaryCount, 0);
   EXPECT_EQ(m.GearCode[1][1], "A1");
 }
@@ -129,7 +127,7 @@ TEST(MachineFile, FirstOptionOfEachGearIsSelected) {
   };
   t.m34 = "0,0,0\r\n0,0,0\r\n0,0,0";
   const Model m = LoadedModel(t.Build());
-  ASSERT_EQ(m.Result, Result::Ok);
+  ASSERT_FALSE(m.MachineKey.empty());
   EXPECT_EQ(m.GearFirst[1], 3);  // the last row may be the first real one
   EXPECT_EQ(m.GearSel[1], 3);
   EXPECT_EQ(m.GearFirst[2], 1);
@@ -159,7 +157,7 @@ TEST_P(SettingsSection, AcceptsOnlyKnownKeysInRange) {
   MachineText t;
   t.settings = {c.line};
   const Model m = LoadedModel(t.Build());
-  ASSERT_EQ(m.Result, Result::Ok);
+  ASSERT_FALSE(m.MachineKey.empty());
   EXPECT_FLOAT_EQ(m.TyreL, c.tyre);
   EXPECT_EQ(m.ShiftNe, c.shiftNe);
   EXPECT_FLOAT_EQ(m.CheckNe, c.checkNe);
@@ -214,7 +212,6 @@ TEST_P(StructuralErrors, LeaveNoMachineAndSayWhere) {
   Model m;
   const auto report = Load(m, c.text);
   ASSERT_FALSE(report.ok());
-  EXPECT_EQ(m.Result, Result::Ng);
   EXPECT_TRUE(m.MachineKey.empty());
   EXPECT_EQ(report.structuralError->line, c.line);
   EXPECT_NE(report.structuralError->message.find(c.messagePart), std::string::npos)
@@ -253,6 +250,38 @@ INSTANTIATE_TEST_SUITE_P(
         StructureCase{"EmptyFile", "", 1, "LIST"},
         StructureCase{"EndsAfterName", "LIST\r\nZO4\r\n", 3, "FINAL-DRIVE"}),
     [](const auto& tc) { return std::string(tc.param.name); });
+
+TEST(MachineFile, WrongStructureLeavesTheLoadedMachineAndPlanAlone) {
+  Model m;
+  ASSERT_TRUE(Load(m, test::ReadSample("ZO4.RAT")).ok());
+  m.GearSel[3] = 4;
+  m.FinalIdx = 12;
+  m.Remark = "Mugello\r\ndry";
+  m.RefSpeed[2] = 121.5f;
+  m.Changed = Changed::Yes;
+  m.Mode = Mode::Change;
+  const Model before = m;
+  // Another machine that breaks after its first keywords: its name, sprockets and row count
+  // are read before the fault.
+  for (const std::string& text :
+       {WithReplaced(kGood, ",PRIMARY", ",PRIMARIES"), kGood.substr(0, kGood.find("MC1 MISSION")),
+        WithReplaced(kGood, "M34-ARRAY", "M34")}) {
+    SCOPED_TRACE(text.substr(0, 60));
+    ASSERT_FALSE(Load(m, text).ok());
+    EXPECT_EQ(m.MachineName, "ZO4");
+    EXPECT_EQ(m.MachineKey, "zo4");
+    EXPECT_EQ(m.FinalDriveCount, before.FinalDriveCount);
+    EXPECT_EQ(m.FinalTable, before.FinalTable);
+    EXPECT_EQ(m.OptionCount, before.OptionCount);
+    EXPECT_EQ(m.GearCode, before.GearCode);
+    EXPECT_EQ(m.GearSel, before.GearSel);
+    EXPECT_EQ(m.FinalIdx, before.FinalIdx);
+    EXPECT_EQ(m.Remark, before.Remark);
+    EXPECT_EQ(m.RefSpeed, before.RefSpeed);
+    EXPECT_EQ(ToText(m.Changed), "YES");
+    EXPECT_EQ(ToText(m.Mode), "CHANGE");
+  }
+}
 
 TEST(MachineFile, UnreadableItemsAreSkippedAndReadingGoesOn) {
   MachineText t;
@@ -293,7 +322,7 @@ TEST(MachineFile, LineFeedOnlyFilesReadTheSame) {
   t.m34 = "0,0\n99,0";
   const Model lf = LoadedModel(t.Build());
   const Model crlf = LoadedModel(MachineText{}.Build());
-  EXPECT_EQ(lf.Result, Result::Ok);
+  EXPECT_FALSE(lf.MachineKey.empty());
   EXPECT_EQ(lf.FinalTable, crlf.FinalTable);
   EXPECT_EQ(lf.GearCode, crlf.GearCode);
   EXPECT_EQ(lf.M34, crlf.M34);

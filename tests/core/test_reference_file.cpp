@@ -93,7 +93,7 @@ TEST_F(ReferenceFiles, CommaWrittenFileReadsTheSame) {
   EXPECT_FLOAT_EQ(m.RefSpeed[3], 120.04f);
 }
 
-TEST_F(ReferenceFiles, ShortOrMissingFilesStillEndInRequestMode) {
+TEST_F(ReferenceFiles, ShortFilesStillEndInRequestModeAndMissingOnesChangeNothing) {
   WriteFile("short.zr5", "FROM:ZR5.RAT\r\n1.8\r\n12000\r\n101.6\r\n102.5\r\n");
   m.RefSpeed[5] = 150.0f;
   const auto read = ReadReferenceFile(m, dir_, "short.zr5", LegacyEncoding::Windows1252);
@@ -103,10 +103,13 @@ TEST_F(ReferenceFiles, ShortOrMissingFilesStillEndInRequestMode) {
   EXPECT_FLOAT_EQ(m.RefSpeed[5], 150.0f);  // its line is missing: the value stays
 
   m.Mode = Mode::Change;
+  m.Remark = "kept";
+  const std::string dataPath = m.DataPath;
   const auto missing = ReadQuickRatioFile(m, dir_, "gone.zr5", LegacyEncoding::Windows1252);
   EXPECT_FALSE(missing.error.empty());
-  EXPECT_EQ(m.Mode, Mode::RefQr);
-  EXPECT_EQ(m.Remark, "");
+  EXPECT_EQ(m.Mode, Mode::Change) << "a file that cannot be read leaves the plan as it was";
+  EXPECT_EQ(m.Remark, "kept");
+  EXPECT_EQ(m.DataPath, dataPath);
 }
 
 TEST_F(ReferenceFiles, UnreadableValuesAreSkippedOneByOne) {

@@ -91,24 +91,22 @@ TEST(SpeedTable, SmallDifferencesShowAsNone) {
   for (const Case c : {Case{100.0149f, "+-0"}, Case{99.985f, "+-0"}, Case{100.01503f, "+2"},
                        Case{99.98497f, "-2"}}) {
     Model m = ExampleMachine();
-    m.Caller = Caller::Form4Ok;  // keep the speeds set here
     for (int g = 1; g <= kGearCount; ++g) {
       m.Speed[g] = 100.0f + static_cast<float>(g);
       m.RefSpeed[g] = m.Speed[g];
     }
     m.Speed[1] = 100.0f;
     m.RefSpeed[1] = c.refSpeed;
-    const auto t = RecalcSpeedTable(m);
+    const auto t = RecalcSpeedTable(m, RecalcKind::KeepSpeeds);  // keep the speeds set here
     EXPECT_EQ(t.neDiff[1], c.shown) << "reference " << c.refSpeed << " gives " << m.NeDiff[1];
   }
 }
 
 TEST(SpeedTable, GearsNotFasterThanTheOneBelowAreMarkedOncePerPair) {
   Model m = ExampleMachine();
-  m.Caller = Caller::Form4Ok;
   const float speeds[] = {0, 80, 100, 100, 130, 120, 150};
   for (int g = 1; g <= kGearCount; ++g) m.Speed[g] = speeds[g];
-  const auto t = RecalcSpeedTable(m);
+  const auto t = RecalcSpeedTable(m, RecalcKind::KeepSpeeds);
   EXPECT_EQ(t.slowerPairs, 2);  // 2nd/3rd equal, 5th slower than 4th
   const bool marked[] = {false, false, true, true, true, true, false};
   for (int g = 1; g <= kGearCount; ++g) EXPECT_EQ(t.notFaster[g], marked[g]) << g;
@@ -125,20 +123,16 @@ TEST(SpeedTable, NothingIsComputedWithoutAMachine) {
   EXPECT_EQ(m.Speed[1], 0.0f);
 }
 
-TEST(SpeedTable, RedisplayedPlanThatDiffersSetsDiff) {
+TEST(SpeedTable, RedisplayedPlanThatDiffersIsInconsistent) {
   Model m = ExampleMachine();
   for (int g = 1; g <= kGearCount; ++g) m.RefSpeed[g] = 100.0f + static_cast<float>(g);
-  m.Result = Result::Ok;
-  m.Caller = Caller::Read2;
-  RecalcSpeedTable(m);
-  EXPECT_EQ(m.Result, Result::Diff);
+  EXPECT_TRUE(RecalcSpeedTable(m, RecalcKind::Redisplay).inconsistent);
 
   Model same = ExampleMachine();
   RecalcSpeedTable(same);
-  same.Result = Result::Ok;
-  same.Caller = Caller::Read2;
-  RecalcSpeedTable(same);
-  EXPECT_EQ(same.Result, Result::Ok);
+  EXPECT_FALSE(RecalcSpeedTable(same, RecalcKind::Redisplay).inconsistent);
+  // Only a redisplay asks.
+  EXPECT_FALSE(RecalcSpeedTable(m).inconsistent);
 }
 
 TEST(SpeedTable, ZeroToothCountsGiveZeroSpeedsNotInfinities) {

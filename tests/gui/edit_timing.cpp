@@ -9,6 +9,7 @@
 
 #include "mainwindow/main_window.h"
 #include "sample_model.h"
+#include "widgets/spin_button.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

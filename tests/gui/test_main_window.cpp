@@ -203,7 +203,7 @@ TEST_F(MainWindowTest, RestoreAfterALoadBringsBackPlanReferenceAndRemark) {
   ASSERT_TRUE(WritePlan(m, path, w->View()).ok());
   auto file = OpenAndClassify(m, path, LegacyEncoding::Windows1252);
   ASSERT_EQ(file.kind, OpenKind::PlanOfLoaded);
-  const PlanLoad load = ReadPlan(m, *file.rest, "mugello.zo4", w->View());
+  const PlanLoad load = ReadPlan(m, *file.rest, path, w->View());
   w->PlanShown(load);
   const QString ref2 = Find<QLabel>("Label2_2")->text();
   EXPECT_EQ(ref2, Find<QLabel>("Label9_2")->text());
@@ -236,7 +236,7 @@ TEST_F(MainWindowTest, InconsistentPlanAsksWhatToDo) {
       "22\r\n64\r\n14\r\n46\r\n13/32-16/30-19/29-20/26-22/25-23/24\r\n\r\n");
   f.close();
   auto file = OpenAndClassify(m, path.toStdString(), LegacyEncoding::Windows1252);
-  w->PlanShown(ReadPlan(m, *file.rest, "odd.zo4", w->View()));
+  w->PlanShown(ReadPlan(m, *file.rest, path.toStdString(), w->View()));
   auto* panel = Find<MessagePanel>("Picture20");
   EXPECT_TRUE(panel->isVisible());
   EXPECT_EQ(panel->Message(), "Data file's value is not correct!");

@@ -140,7 +140,8 @@ TEST_F(StartupTest, CommandLinePlanOfAnotherMachineLoadsThatMachineFirst) {
   const QString plan = SavePlan("ZR5.RAT", "five.zr5");
   auto s = Begin(plan);
   s->FirstTick();
-  EXPECT_EQ(m_.Result, Result::Another);
+  // The first tick leaves the other machine's plan to the second.
+  EXPECT_EQ(s->CommandLineResult().kind, OpenKind::PlanOfAnother);
   EXPECT_EQ(m_.MachineName, "ZO4");
   s->SecondTick();
   EXPECT_EQ(m_.MachineName, "ZR5");

@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -13,8 +17,11 @@
 #include "calc/plan_files.h"
 #include "formats/machine_file.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/message_panel.h"
 #include "qt_print.h"
 #include "shell/messages.h"
+#include "widgets/speed_chart.h"
+#include "widgets/spin_button.h"
 
 namespace zv {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/speed_chart.h"
+#include "widgets/speed_chart.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -213,11 +213,9 @@ void DrawRefGearLine(ChartArea& area, const Model& m, float speed, const QColor&
   area.AddLine({0, 0}, {double(m.MaxNe), double(m.MaxNe) * speed / refShiftNe}, color, style);
 }
 
-void DrawSpeedChart(ChartArea& area, const Model& m) {
-  if (m.Caller == Caller::Init) return;
+void DrawSpeedChart(ChartArea& area, const Model& m, bool withReference) {
   area.Clear();
   for (int g = 1; g <= kGearCount; ++g) DrawGearLine(area, m, m.Speed[g], GearColor(m.Colors[g]));
-  const bool withReference = m.Caller != Caller::Quick && m.Mode != Mode::Basing;
   if (withReference) {
     for (int g = 1; g <= kGearCount; ++g) {
       DrawRefGearLine(area, m, m.RefSpeed[g], GearColor(m.Colors[g]), Qt::DotLine);

@@ -1,6 +1,6 @@
 #pragma once
-// The speed chart: road speed over engine speed. The frame (Picture19) draws the axes, ticks
-// and labels in a fixed inner coordinate system of 4605 x 6855 that grows with the frame;
+// The speed chart: road speed over engine speed, shared by the main window and the dialogs.
+// The frame (Picture19) draws the axes, ticks and labels in a fixed inner coordinate system of 4605 x 6855 that grows with the frame;
 // the chart area (Picture21) inside it keeps the lines drawn into it, in chart coordinates
 // (x 0..MaxNe rpm, y 0..MaxSpeed km/h from the bottom), until it is cleared.
 
@@ -106,10 +106,10 @@ private:
 // Colour of a gear from its stored value 0x00BBGGRR.
 QColor GearColor(std::int32_t bgr);
 
-// The chart of the current plan into the area: gear lines, reference lines (dotted), the
-// shift line (dash-dot), the check line (dash-dot-dot) and the shift saw-tooth. Lines of
-// a zero speed are skipped.
-void DrawSpeedChart(ChartArea& area, const Model& m);
+// The chart of the current plan into the area: gear lines, reference lines (dotted) and the
+// check line (dash-dot-dot) when withReference, the shift line (dash-dot) and the shift
+// saw-tooth. Lines of a zero speed are skipped.
+void DrawSpeedChart(ChartArea& area, const Model& m, bool withReference);
 // Solid lines through the points, in chart coordinates.
 void DrawPolyline(ChartArea& area, const std::vector<std::pair<double, double>>& points,
                   const QColor& color);

@@ -1,0 +1,102 @@
+#include "mainwindow/gear_pair_table.h"
+
+#include <QEvent>
+#include <QRegularExpression>
+
+#include "formats/combination_file.h"
+#include "formats/file_bytes.h"
+#include "widgets/qt_text.h"
+#include "widgets/twips.h"
+
+namespace zv {
+
+GearPairTable::GearPairTable(QWidget* client) : QObject(client) {
+  table_ = Panel(client, "Picture9", 5625, 1125, 3855, 3135, QStringLiteral("background: black;"));
+  auto* names = Panel(table_, "Picture22", 0, 0, 540, 3135, QStringLiteral("background: black;"));
+  const QString cell = QStringLiteral("color: %1; font: 11pt \"Arial\";");
+  Label(table_, QStringLiteral("Label28"), QStringLiteral("Plan"), TwipRect(600, 60, 720, 300),
+        HeadingStyle());
+  Label(table_, QStringLiteral("Label29"), QStringLiteral("Main"), TwipRect(1560, 60, 1080, 300),
+        HeadingStyle());
+  Label(table_, QStringLiteral("Label30"), QStringLiteral("Count"), TwipRect(2760, 60, 1000, 300),
+        HeadingStyle());
+  for (int g = 1; g <= 6; ++g) {
+    const int top = 360 + (6 - g) * 480;
+    const QString color = QLatin1String(kDesignColors[g]);
+    gear_[g] =
+        Label(names, ArrayName("Label44", g), QString::fromLatin1(kGearNames[g]),
+              TwipRect(30, top, 480, 360),
+              QStringLiteral("background: rgb(128,128,128); color: %1; font: bold 8pt \"Arial\";")
+                  .arg(color));
+    option_[g] = Label(table_, ArrayName("Label31", g), QString(), TwipRect(600, top, 720, 360),
+                       cell.arg(color));
+    main_[g] = Label(table_, ArrayName("Label32", g), QString(), TwipRect(1440, top, 1200, 360),
+                     cell.arg(color));
+    count_[g] = Label(table_, ArrayName("Label33", g), QString(), TwipRect(2760, top, 1000, 360),
+                      cell.arg(color));
+  }
+  table_->installEventFilter(this);
+  table_->hide();
+}
+
+Row7<QLabel>& GearPairTable::Cells(int column) {
+  return column == 0 ? option_ : (column == 1 ? main_ : count_);
+}
+
+bool GearPairTable::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == table_ && event->type() == QEvent::MouseButtonDblClick) {
+    table_->hide();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void GearPairTable::Toggle(const Model& m) {
+  if (m.Mode != Mode::Change) return;
+  LayOutSharedWheel(m);
+  if (table_->isVisible()) {
+    table_->hide();
+    return;
+  }
+  Fill(m);
+}
+
+void GearPairTable::Refresh(const Model& m) {
+  if (m.Mode != Mode::Change || !table_->isVisible()) return;
+  LayOutSharedWheel(m);
+  Fill(m);
+}
+
+void GearPairTable::LayOutSharedWheel(const Model& m) {
+  // Machines whose 3rd and 4th gears share one main wheel show it once, between them.
+  const bool shared = !HasSeparateThirdFourth(m);
+  QLabel* main3 = main_[3];
+  const QRect row3 = main3->geometry();
+  main3->move(row3.x(), Px(shared ? 1575 : 1800));
+  QString style = main3->styleSheet();
+  style.replace(QRegularExpression(QStringLiteral("color:[^;]*;")),
+                QStringLiteral("color: %1;")
+                    .arg(shared ? QStringLiteral("white") : QStringLiteral("rgb(0,255,255)")));
+  main3->setStyleSheet(style);
+  main_[4]->setVisible(!shared);
+}
+
+void GearPairTable::Fill(const Model& m) {
+  QLabel* main3 = main_[3];
+  for (int g = 1; g <= kGearCount; ++g) option_[g]->setText(Q(m.GearCode[g][m.GearSel[g]]));
+  const auto values = ReadCombinationFile(
+      m, PathFromUtf8(m.ListPath + "/" + m.MachineName + ".CMB"),
+      m.JapanLocale == 1 ? LegacyEncoding::ShiftJis : LegacyEncoding::Windows1252);
+  for (int g = 1; g <= kGearCount; ++g) {
+    if (values.main[g]) main_[g]->setText(Q(*values.main[g]));
+    if (values.count[g]) count_[g]->setText(Q(*values.count[g]));
+  }
+  QFont font = main3->font();
+  font.setPointSize(values.sharedMainFontSize.value_or(11));
+  main3->setFont(font);
+  if (!values.complete) return;  // no file, or a record cut short: the table stays hidden
+  table_->show();
+  table_->raise();
+}
+
+}  // namespace zv

@@ -1,0 +1,46 @@
+#pragma once
+// The gear-pair table (Picture9): for the plan's option of each gear the main wheel and the
+// count wheel it needs, read from the machine's combination file. Opened from the chart or
+// the Combination menu entry, closed by a double click on it.
+
+#include <QLabel>
+#include <QObject>
+#include <QWidget>
+
+#include "mainwindow/form2_style.h"
+#include "model/model.h"
+
+namespace zv {
+
+class GearPairTable : public QObject {
+  Q_OBJECT
+
+public:
+  explicit GearPairTable(QWidget* client);
+
+  QWidget* Widget() const { return table_; }
+  bool IsOpen() const { return table_->isVisible(); }
+  void Close() { table_->hide(); }
+  // Opens the table for the plan, or closes it when it is open.
+  void Toggle(const Model& m);
+  // An option changed while the table is open: its rows are read again and it stays open.
+  void Refresh(const Model& m);
+  // The gear names' labels (Label44) in the gear colours.
+  Row7<QLabel>& GearLabels() { return gear_; }
+  Row7<QLabel>& Cells(int column);  // 0 plan option, 1 main wheel, 2 count wheel
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void LayOutSharedWheel(const Model& m);
+  void Fill(const Model& m);
+
+  QWidget* table_;
+  Row7<QLabel> gear_{};
+  Row7<QLabel> option_{};  // Label31
+  Row7<QLabel> main_{};    // Label32
+  Row7<QLabel> count_{};   // Label33
+};
+
+}  // namespace zv

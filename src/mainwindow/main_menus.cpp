@@ -1,0 +1,212 @@
+#include "mainwindow/main_menus.h"
+
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QRegularExpression>
+
+#include "mainwindow/form2_style.h"
+#include "widgets/qt_text.h"
+#include "widgets/twips.h"
+
+namespace zv {
+namespace {
+
+// The printer picture of the top bar.
+QPixmap PrinterPicture() {
+  QPixmap pm(28, 30);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(64, 64, 64), 1));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(7.5, 1.5, 13, 10));  // paper in
+  p.setBrush(QColor(192, 192, 192));
+  p.drawRoundedRect(QRectF(1.5, 10.5, 25, 11), 2, 2);  // body
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(6.5, 18.5, 15, 10));  // paper out
+  p.setPen(QColor(128, 128, 128));
+  p.drawLine(QPointF(9, 22), QPointF(19, 22));
+  p.drawLine(QPointF(9, 25), QPointF(17, 25));
+  return pm;
+}
+
+QAction* Item(QMenu* menu, const char* name, const char* text, const char* shortcut = nullptr) {
+  QAction* a = menu->addAction(QString::fromUtf8(text));
+  a->setObjectName(QString::fromLatin1(name));
+  if (shortcut != nullptr) a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+  return a;
+}
+
+QMenu* SubMenu(QWidget* parent, QMenu* owner, const char* name, const char* title) {
+  QMenu* m = owner != nullptr ? owner->addMenu(QString::fromUtf8(title))
+                              : new QMenu(QString::fromUtf8(title), parent);
+  m->setObjectName(QString::fromLatin1(name));
+  m->menuAction()->setObjectName(QString::fromLatin1(name));
+  return m;
+}
+
+void SetMenuEnabled(QMenu* menu, bool on) {
+  menu->setEnabled(on);
+  menu->menuAction()->setEnabled(on);
+}
+
+}  // namespace
+
+MainMenus::MainMenus(QMainWindow& window, QWidget* client) : QObject(&window) {
+  BuildTopBar(client);
+  BuildMenus(window);
+}
+
+void MainMenus::BuildTopBar(QWidget* client) {
+  bar_ = Panel(client, "Picture13", 120, 0, 4935, 975);
+  mode_ = Button(bar_, QStringLiteral("Command2"), "Mode", 0, 60, 990, 375);
+  load_ = Button(bar_, QStringLiteral("Command3"), "Load", 0, 525, 990, 375);
+  compare_ = Button(bar_, QStringLiteral("Command4"), "Compare", 1200, 60, 990, 375);
+  save_ = Button(bar_, QStringLiteral("Command5"), "Save", 1200, 540, 990, 375);
+  compare_->setEnabled(false);
+  save_->setEnabled(false);
+  printer_ = Label(bar_, QStringLiteral("Picture28"), QString(), TwipRect(2280, 180, 480, 600),
+                   QStringLiteral("background: transparent;"));
+  printer_->setPixmap(PrinterPicture());
+  printer_->setToolTip(QStringLiteral("Print"));
+  Label(bar_, QStringLiteral("Label5"), QStringLiteral("Primary"), TwipRect(2820, 75, 840, 375),
+        HeadingStyle(), Qt::AlignLeft | Qt::AlignVCenter);
+  Label(bar_, QStringLiteral("Label7"), QStringLiteral("Final"), TwipRect(2820, 495, 840, 375),
+        HeadingStyle(), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void MainMenus::BuildMenus(QMainWindow& window) {
+  QMenuBar* bar = window.menuBar();
+  file_ = SubMenu(&window, nullptr, "menu_file", "File(&F)");
+  bar->addMenu(file_);
+  saveItem_ = Item(file_, "menu_save", "Save(&S)", "Ctrl+S");
+  saveItem_->setEnabled(false);
+  QMenu* load = SubMenu(&window, file_, "menu_load", "Load(&L)");
+  listLoad_ = Item(load, "menu_list_load", "List File Load(&L)", "Ctrl+L");
+  dataLoad_ = Item(load, "menu_data_load", "Data File Load(&D)", "Ctrl+D");
+  reference_ = Item(load, "menu_data_ref", "Date Reference Load(&R)", "Ctrl+F");
+  quickRatio_ = Item(load, "menu_qr", "Quick Ratio File Exchange(&Q)", "Ctrl+Q");
+  delete_ = Item(file_, "menu_del", "Delete File Select(&D)");
+  folder_ = Item(file_, "menu_folder", "Open Explorer or Filemanager");
+  file_->addSeparator()->setObjectName(QStringLiteral("menu_dummy0"));
+  print_ = Item(file_, "menu_print", "Print(&P)", "Ctrl+P");
+  file_->addSeparator()->setObjectName(QStringLiteral("menu_dummy1"));
+  combination_ = Item(file_, "menu_comb", "Combination(&C)", "Ctrl+Z");
+  combination_->setEnabled(false);
+  file_->addSeparator()->setObjectName(QStringLiteral("menu_dummy2"));
+  quit_ = Item(file_, "menu_quit", "Quit(&X)", "Ctrl+X");
+  historyStart_ = file_->addSeparator();
+  historyStart_->setObjectName(QStringLiteral("menu_files_0"));
+  historyStart_->setVisible(false);
+  historyClear_[0] = file_->addSeparator();
+  historyClear_[0]->setObjectName(QStringLiteral("menu_his_clear_0"));
+  historyClear_[1] = Item(file_, "menu_his_clear_1", "History Clear(&H)");
+  for (QAction* a : historyClear_) a->setVisible(false);
+
+  edit_ = SubMenu(&window, nullptr, "menu_edit", "Edit(&E)");
+  bar->addMenu(edit_);
+  SetMenuEnabled(edit_, false);
+  QMenu* copy = SubMenu(&window, edit_, "menu_copy", "Copy(&C)");
+  QMenu* clip = SubMenu(&window, copy, "menu_print_clip", "Clipboard(&C)");
+  QMenu* bmp = SubMenu(&window, copy, "menu_print_bmp", "BMP File(&B)");
+  static const char* const kSizes[6] = {" 320 * 240(&3)", " 400 * 300(&4)", " 640 * 480(&6)",
+                                        " 800 * 600(&8)", "1024 * 768(&1)", "1280 * 960(&2)"};
+  for (std::size_t i = 0; i < 6; ++i) {
+    clip_[i] = clip->addAction(QString::fromLatin1(kSizes[i]));
+    clip_[i]->setObjectName(ArrayName("clip", static_cast<int>(i)));
+    bmp_[i] = bmp->addAction(QString::fromLatin1(kSizes[i]));
+    bmp_[i]->setObjectName(ArrayName("bmp", static_cast<int>(i)));
+  }
+  for (std::size_t i : {0u, 1u}) {
+    for (QAction* a : {clip_[i], bmp_[i]}) {
+      a->setVisible(false);
+      a->setEnabled(false);
+    }
+  }
+
+  function_ = SubMenu(&window, nullptr, "menu_f", "Function(&K)");
+  bar->addMenu(function_);
+  modeItem_ = Item(function_, "f_mode", "Mode Change(&M)", "Ctrl+M");
+  calculate_ = Item(function_, "f_calc", "Calcurate(&C)", "Ctrl+C");
+  calculate_->setEnabled(false);
+  compareItem_ = Item(function_, "f_comp", "Compare(&H)", "Ctrl+H");
+  compareItem_->setEnabled(false);
+  restore_ = Item(function_, "f_rest", "Restore(&R)", "Ctrl+R");
+  function_->addSeparator()->setObjectName(QStringLiteral("menu_dummy4"));
+  Item(function_, "menu_font", "Font Select(&F)")->setVisible(false);
+  Item(function_, "menu_color", "Color Select(&C)");
+
+  options_ = SubMenu(&window, nullptr, "menu_opt", "Option(&O)");
+  bar->addMenu(options_);
+  Item(options_, "menu_about", "About Zorvanta(&A)");
+  Item(options_, "menu_set", "Set up(&S)");
+  options_->addSeparator()->setObjectName(QStringLiteral("menu_dummy5"));
+  QMenu* reg = SubMenu(&window, options_, "menu_reg_title", "Regist Extention");
+  QAction* reg1 = reg->addAction(QString());
+  reg1->setObjectName(QStringLiteral("menu_reg_1"));
+  reg1->setVisible(false);
+}
+
+void MainMenus::SetPlanCommands(bool on) {
+  for (QAction* a : {saveItem_, print_, combination_}) a->setEnabled(on);
+  save_->setEnabled(on);
+  SetMenuEnabled(edit_, on);
+  if (on) {
+    printer_->unsetCursor();
+  } else {
+    printer_->setCursor(Qt::ForbiddenCursor);
+  }
+}
+
+void MainMenus::SetCompare(bool on) {
+  compare_->setEnabled(on);
+  compareItem_->setEnabled(on);
+}
+
+void MainMenus::SetBusy(bool busy) {
+  for (QPushButton* b : {mode_, load_, compare_, save_}) b->setEnabled(!busy);
+  for (QMenu* menu : {file_, edit_, function_, options_}) SetMenuEnabled(menu, !busy);
+  if (busy) printer_->setCursor(Qt::ForbiddenCursor);
+}
+
+void MainMenus::SetMenusEnabled(bool on) {
+  for (QMenu* menu : {file_, function_, options_}) SetMenuEnabled(menu, on);
+}
+
+void MainMenus::ShowOptions(bool visible) { options_->menuAction()->setVisible(visible); }
+
+void MainMenus::LimitPictureSizes(int largestUsable) {
+  for (int k = largestUsable; k <= 5; ++k) {
+    clip_[static_cast<std::size_t>(k)]->setEnabled(false);
+    bmp_[static_cast<std::size_t>(k)]->setEnabled(false);
+  }
+}
+
+void MainMenus::ShowHistory(const std::vector<std::string>& entries,
+                            const std::function<void(int)>& pick) {
+  for (QAction* old :
+       file_->findChildren<QAction*>(QRegularExpression(QStringLiteral("^menu_files_[1-9]")))) {
+    file_->removeAction(old);
+    old->setObjectName(QString());  // it may be the entry being triggered: deleted later
+    old->deleteLater();
+  }
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const int n = static_cast<int>(i) + 1;
+    auto* item = new QAction(Q(entries[i]), file_);
+    item->setObjectName(ArrayName("menu_files", n));
+    file_->insertAction(historyClear_[0], item);
+    connect(item, &QAction::triggered, this, [pick, n] { pick(n); });
+  }
+  const bool any = !entries.empty();
+  historyStart_->setVisible(any);
+  for (QAction* a : historyClear_) a->setVisible(any);
+}
+
+void MainMenus::KeepHistoryClear() {
+  for (QAction* a : historyClear_) a->setVisible(true);
+}
+
+}  // namespace zv

@@ -1,0 +1,102 @@
+#pragma once
+// The main window's commands: the menu bar and the buttons of the top bar (Mode, Load,
+// Compare, Save and the printer picture). The plan commands (save, print, edit, the gear-pair
+// table) are switched on and off in one place.
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QObject>
+#include <QPushButton>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QMainWindow;
+
+namespace zv {
+
+class MainMenus : public QObject {
+  Q_OBJECT
+
+public:
+  MainMenus(QMainWindow& window, QWidget* client);
+
+  // The top bar (Picture13); the plan panel places the primary and final pair in it.
+  QWidget* Bar() const { return bar_; }
+  QPushButton* ModeButton() const { return mode_; }        // Command2
+  QPushButton* LoadButton() const { return load_; }        // Command3
+  QPushButton* CompareButton() const { return compare_; }  // Command4
+  QPushButton* SaveButton() const { return save_; }        // Command5
+
+  QAction* SaveItem() const { return saveItem_; }
+  QAction* ListLoadItem() const { return listLoad_; }
+  QAction* DataLoadItem() const { return dataLoad_; }
+  QAction* ReferenceItem() const { return reference_; }
+  QAction* QuickRatioItem() const { return quickRatio_; }
+  QAction* DeleteItem() const { return delete_; }
+  QAction* FolderItem() const { return folder_; }
+  QAction* QuitItem() const { return quit_; }
+  QAction* HistoryClearItem() const { return historyClear_[1]; }
+  QAction* CombinationItem() const { return combination_; }
+  QAction* ModeItem() const { return modeItem_; }
+  QAction* CalculateItem() const { return calculate_; }
+  QAction* RestoreItem() const { return restore_; }
+
+  // Save, print, copy and the gear-pair table: on while a plan that can be kept is shown.
+  void SetPlanCommands(bool on);
+  // Compare (button and menu entry).
+  void SetCompare(bool on);
+  // Calcurate in the Function menu.
+  void SetCalculate(bool on) { calculate_->setEnabled(on); }
+  // While the search runs: the buttons and the menus are off.
+  void SetBusy(bool busy);
+  // After the search: the menus that the question panel may need are on again.
+  void SetMenusEnabled(bool on);
+  // The Options menu belongs to the first instance only.
+  void ShowOptions(bool visible);
+  // The picture sizes of Edit > Copy from this one on are too large for the screen.
+  void LimitPictureSizes(int largestUsable);
+  // The file history at the end of the File menu; picking entry n (1-based) calls pick.
+  void ShowHistory(const std::vector<std::string>& entries, const std::function<void(int)>& pick);
+  // "History Clear" stays offered although the list is empty.
+  void KeepHistoryClear();
+
+private:
+  void BuildTopBar(QWidget* client);
+  void BuildMenus(QMainWindow& window);
+
+  QWidget* bar_ = nullptr;
+  QPushButton* mode_ = nullptr;
+  QPushButton* load_ = nullptr;
+  QPushButton* compare_ = nullptr;
+  QPushButton* save_ = nullptr;
+  QLabel* printer_ = nullptr;  // Picture28
+
+  QMenu* file_ = nullptr;
+  QMenu* edit_ = nullptr;
+  QMenu* function_ = nullptr;
+  QMenu* options_ = nullptr;
+  QAction* saveItem_ = nullptr;
+  QAction* listLoad_ = nullptr;
+  QAction* dataLoad_ = nullptr;
+  QAction* reference_ = nullptr;
+  QAction* quickRatio_ = nullptr;
+  QAction* delete_ = nullptr;
+  QAction* folder_ = nullptr;
+  QAction* print_ = nullptr;
+  QAction* combination_ = nullptr;
+  QAction* quit_ = nullptr;
+  QAction* historyStart_ = nullptr;         // menu_files_0
+  std::array<QAction*, 2> historyClear_{};  // separator and "History Clear"
+  std::array<QAction*, 6> clip_{};
+  std::array<QAction*, 6> bmp_{};
+  QAction* modeItem_ = nullptr;
+  QAction* calculate_ = nullptr;
+  QAction* compareItem_ = nullptr;
+  QAction* restore_ = nullptr;
+};
+
+}  // namespace zv

@@ -1,0 +1,82 @@
+#pragma once
+// The request panels of the main window: the speed each gear should reach (Picture4: the
+// request boxes, their steps, AUTO/MANUAL per gear with the tolerance window, O>R, FULL AUTO
+// and Calcurate), the request by engine speed (Picture30: base and wanted engine speed per
+// gear) and the priority gear of the full automatic search (Picture1).
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QObject>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "mainwindow/form2_style.h"
+#include "model/model.h"
+#include "widgets/spin_button.h"
+
+namespace zv {
+
+class RequestPanel : public QObject {
+  Q_OBJECT
+
+public:
+  RequestPanel(Model& model, QWidget* client);
+
+  QWidget* Speeds() const { return speeds_; }                      // Picture4
+  QWidget* EngineSpeeds() const { return engineSpeeds_; }          // Picture30
+  QWidget* Priority() const { return priority_; }                  // Picture1
+  QPushButton* FullAutoButton() const { return kind_[0]; }         // Command1(0)
+  QPushButton* ReferenceButton() const { return takeReference_; }  // Command10
+
+  // The request boxes, steps and engine speeds as stored.
+  void ShowRequests();
+  void ClearRequests();
+  void ShowEngineSpeeds();
+  // Every gear shown "AUTO" with its window off.
+  void ShowAllAuto();
+  // The priority panel in front.
+  void ShowPriority();
+  void FocusTopGear();
+  // The font that shows Japanese texts.
+  void SetFont(const QString& family);
+
+signals:
+  // The request changed in a way the request diagram shows.
+  void RequestChanged();
+  void ReferenceTaken();
+  void CalculateClicked();
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void Build(QWidget* client);
+  void Connect();
+  void ShowKind(int g);
+  void ShowSteps();
+  void ShowEngineSpeed(int g);
+  void BoxChanged(int g);
+  void BoxKey(int g, int key);
+  void BoxLeft(int g);
+
+  Model& m_;
+  QWidget* speeds_ = nullptr;
+  QWidget* engineSpeeds_ = nullptr;
+  QWidget* priority_ = nullptr;
+  Row7<QRadioButton> priorityGear_{};     // Option1
+  Row7<QLineEdit> box_{};                 // Text1
+  Gap6<QLabel> step_{};                   // Label25
+  Row7<QPushButton> kind_{};              // Command1
+  Row7<QLabel> below_{};                  // Label14
+  Row7<QLabel> above_{};                  // Label15
+  Row7<SpinButton> belowSpin_{};          // Spin1
+  Row7<SpinButton> aboveSpin_{};          // Spin3
+  QPushButton* takeReference_ = nullptr;  // Command10
+  QPushButton* calculate_ = nullptr;      // Command6
+  Row7<QLabel> baseNe_{};                 // Label34
+  Row7<QLabel> reqNe_{};                  // Label35
+  Row7<SpinButton> baseSpin_{};           // SpinButton1
+  Row7<SpinButton> reqSpin_{};            // SpinButton2
+};
+
+}  // namespace zv
