@@ -83,6 +83,8 @@ bool SetGearKind(Model& m, int g, RequestKind kind) {
   return allAuto;
 }
 
+void SetPriorityGear(Model& m, int g) { m.PriorityGear = g; }
+
 void SetAllGearsAuto(Model& m) {
   for (int g = 1; g <= kGearCount; ++g) m.GearKind[g] = RequestKind::Auto;
 }

@@ -42,6 +42,8 @@ void ResetEngineSpeedRequest(Model& m, int g);
 // Gear g "AUTO" or "MANUAL". When every gear is "AUTO" the search will be the full automatic
 // one (Result "FULLAUTO"). Returns whether every gear is "AUTO".
 bool SetGearKind(Model& m, int g, RequestKind kind);
+// The gear held to 1 km/h in the full automatic search; 0 for none.
+void SetPriorityGear(Model& m, int g);
 // FULL AUTO: every gear "AUTO".
 void SetAllGearsAuto(Model& m);
 // Calcurate: the search to run on the timer's tick is remembered in Result ("FULLAUTO" when

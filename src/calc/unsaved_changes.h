@@ -3,6 +3,9 @@
 // must be asked, what waits behind its answer (PendingAction), and what a cancelled dialog
 // gives back. The windows only show the question and the file dialog.
 
+#include <string>
+
+#include "formats/file_history.h"
 #include "model/model.h"
 
 namespace zv {
@@ -29,5 +32,12 @@ void QuitWithoutSaving(Model& m);
 void CancelWaiting(Model& m);
 // The save was made: what waited behind it, now due; nothing waits any more.
 PendingAction TakeWaiting(Model& m);
+
+// "Save and Load" of a history entry: the entry that waits to be loaded, or empty.
+std::string WaitingHistoryEntry(const Model& m, const FileHistory& history);
+// The save would overwrite the file that waits to be loaded (compared without letter case).
+bool IsReservedForLoad(const Model& m, const FileHistory& history, const std::string& path);
+// The save moved the history's entries: the waiting entry is found again by its path.
+void FollowWaitingEntry(Model& m, const FileHistory& history, const std::string& entry);
 
 }  // namespace zv

@@ -10,6 +10,7 @@
 #include "calc/plan_search.h"
 #include "calc/speed_table.h"
 #include "formats/number_text.h"
+#include "widgets/gear_rows.h"
 #include "widgets/twips.h"
 
 namespace zv {
@@ -19,7 +20,6 @@ const QString kHeading = QStringLiteral("color: rgb(192,192,192); font: bold 8pt
 const QString kValue = QStringLiteral("color: white; font: bold 9pt \"Arial\";");
 const QString kBox =
     QStringLiteral("background: rgb(192,192,192); color: rgb(0,0,128); font: 11pt \"Arial\";");
-const char* const kGearNames[7] = {"GEAR", "1ST", "2ND", "3RD", "4TH", "5TH", "6TH"};
 
 QLabel* Text(QWidget* parent, const QString& name, const QString& text, QRect r,
              const QString& style, Qt::Alignment align = Qt::AlignCenter) {

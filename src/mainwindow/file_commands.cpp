@@ -232,10 +232,7 @@ void FileCommands::OkLoadData(const QString& folder) {
 void FileCommands::OkSave(const QString& folder) {
   saveName_ = Q(SaveName(dialog_->NameText().toStdString(), m_.MachineKey));
   m_.DataPath = folder.toStdString();
-  if (m_.PendingAction == PendingAction::ChangeLoad2 && m_.HisPick >= 1 &&
-      m_.HisPick <= history_.Count() &&
-      LowerAscii(FullPath(folder, saveName_)) ==
-          LowerAscii(history_.Entries()[static_cast<std::size_t>(m_.HisPick - 1)])) {
+  if (IsReservedForLoad(m_, history_, FullPath(folder, saveName_))) {
     dialog_->ShowMessage(m_.Msg[kMsgReservedFile]);
     dialog_->Ok()->setEnabled(false);
     return;
@@ -256,16 +253,9 @@ void FileCommands::SaveSequence(const QString& folder) {
     return;
   }
   // The entry waiting to be loaded is remembered by its path: the save moves the entries.
-  std::string picked;
-  if (m_.PendingAction == PendingAction::ChangeLoad2 && m_.HisPick >= 1 &&
-      m_.HisPick <= history_.Count()) {
-    picked = history_.Entries()[static_cast<std::size_t>(m_.HisPick - 1)];
-  }
+  const std::string picked = WaitingHistoryEntry(m_, history_);
   AddHistory(path);
-  const auto& entries = history_.Entries();
-  const auto at = std::find(entries.begin(), entries.end(), picked);
-  if (!picked.empty() && at != entries.end())
-    m_.HisPick = static_cast<int>(at - entries.begin()) + 1;
+  FollowWaitingEntry(m_, history_, picked);
   host_.RestorePlan();
   const bool overwrote = dialog_->MessageShown() && dialog_->Message() == m_.Msg[kMsgOverwrite];
   const PendingAction pending = TakeWaiting(m_);

@@ -7,7 +7,6 @@
 
 namespace zv {
 
-const char* const kGearNames[7] = {"GEAR", "1ST", "2ND", "3RD", "4TH", "5TH", "6TH"};
 const char* const kDesignColors[7] = {"rgb(192,192,192)", "rgb(0,0,255)", "rgb(0,255,0)",
                                       "rgb(0,255,255)",   "rgb(255,0,0)", "rgb(255,0,255)",
                                       "rgb(255,255,0)"};

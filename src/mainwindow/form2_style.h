@@ -10,17 +10,10 @@
 
 #include <array>
 
+#include "widgets/gear_rows.h"
 #include "widgets/spin_button.h"
 
 namespace zv {
-
-template <typename T>
-using Row7 = std::array<T*, 7>;  // index 0 heading, 1..6 gears
-template <typename T>
-using Gap6 = std::array<T*, 6>;  // index 1..5 between two gears
-
-// Names of the gear rows, index 0 the heading.
-extern const char* const kGearNames[7];
 // Design colours of gears 1..6 (index 0 the heading's) before the stored colours apply.
 extern const char* const kDesignColors[7];
 

@@ -21,8 +21,8 @@
 #include "calc/change_tracking.h"
 #include "calc/plan_edit.h"
 #include "calc/plan_files.h"
+#include "calc/resize_layout.h"
 #include "mainwindow/file_commands.h"
-#include "mainwindow/resize_layout.h"
 #include "model/model.h"
 
 namespace zv {

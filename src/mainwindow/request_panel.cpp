@@ -153,7 +153,7 @@ void RequestPanel::Connect() {
     baseNe_[g]->installEventFilter(this);
   }
   for (int i = 0; i <= kGearCount; ++i) {
-    connect(priorityGear_[i], &QRadioButton::clicked, this, [this, i] { m_.PriorityGear = i; });
+    connect(priorityGear_[i], &QRadioButton::clicked, this, [this, i] { SetPriorityGear(m_, i); });
   }
   connect(kind_[0], &QPushButton::clicked, this, [this] {
     SetAllGearsAuto(m_);

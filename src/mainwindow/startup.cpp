@@ -7,6 +7,7 @@
 #include "shell/messages.h"
 #include "shell/registry.h"
 #include "shell/settings.h"
+#include "shell/startup_steps.h"
 
 namespace zv {
 namespace {
@@ -109,27 +110,27 @@ void Startup::FirstTick() {
   }
 
   commandLineResult_ = Open(m_.CommandLine, OpenFrom::CommandLine);
-  const OpenFileResult& opened = commandLineResult_;
-  if (hadMachine) {
-    if (!opened.read && opened.kind != OpenKind::PlanOfAnother) {
+  switch (AfterCommandLine(hadMachine, commandLineResult_)) {
+    case CommandLineStep::ShowWindow:
+      return ShowMainWindow();
+    case CommandLineStep::AskForDataFile:
       ShowMainWindow();
       AskForDataFile();
       return;
-    }
-    secondTickPending_ = true;
-    timer_.start(kSecondTickMs);
-    return;
+    case CommandLineStep::FinishOnSecondTick:
+      break;
+    case CommandLineStep::LoadItsMachine:
+      // A plan while the default machine could not be read: load the plan's own machine
+      // first, then the plan.
+      if (Open(MachinePathFor(commandLineResult_.machineName), OpenFrom::Program).read) {
+        Open(m_.CommandLine, OpenFrom::Program);
+        return ShowMainWindow();
+      }
+      [[fallthrough]];
+    case CommandLineStep::Warn:
+      prompts_.Warn(QString::fromUtf8(BadCommandLineText(options_.regional.country)));
+      break;
   }
-  if (opened.read) return ShowMainWindow();
-  if (opened.kind == OpenKind::PlanNeedsMachine) {
-    // A plan while the default machine could not be read: load the plan's own machine
-    // first, then the plan.
-    if (Open(MachinePathFor(opened.machineName), OpenFrom::Program).read) {
-      Open(m_.CommandLine, OpenFrom::Program);
-      return ShowMainWindow();
-    }
-  }
-  prompts_.Warn(QString::fromUtf8(BadCommandLineText(options_.regional.country)));
   secondTickPending_ = true;
   timer_.start(kSecondTickMs);
 }
@@ -137,13 +138,17 @@ void Startup::FirstTick() {
 void Startup::SecondTick() {
   timer_.stop();
   secondTickPending_ = false;
-  if (commandLineResult_.kind == OpenKind::PlanOfAnother) {
-    Open(MachinePathFor(commandLineResult_.machineName), OpenFrom::Program);
-    Open(m_.CommandLine, OpenFrom::Program);
-  } else if (!commandLineResult_.read) {
-    AskForMachineFile();
+  switch (AtSecondTick(commandLineResult_)) {
+    case SecondTickStep::LoadOtherMachine:
+      Open(MachinePathFor(commandLineResult_.machineName), OpenFrom::Program);
+      Open(m_.CommandLine, OpenFrom::Program);
+      break;
+    case SecondTickStep::AskForMachineFile:
+      AskForMachineFile();
+      break;
+    case SecondTickStep::Nothing:  // a plan read with an inconsistency shows its question
+      break;
   }
-  // A plan read with an inconsistency is shown with its question.
   const CallerScope startingUp(m_, Caller::Form1Timer);
   ShowMainWindow();
 }

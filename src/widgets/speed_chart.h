@@ -1,8 +1,9 @@
 #pragma once
 // The speed chart: road speed over engine speed, shared by the main window and the dialogs.
-// The frame (Picture19) draws the axes, ticks and labels in a fixed inner coordinate system of 4605 x 6855 that grows with the frame;
-// the chart area (Picture21) inside it keeps the lines drawn into it, in chart coordinates
-// (x 0..MaxNe rpm, y 0..MaxSpeed km/h from the bottom), until it is cleared.
+// The frame (Picture19) draws the axes, ticks and labels in a fixed inner coordinate system
+// of 4605 x 6855 that grows with the frame; the chart area (Picture21) inside it keeps the
+// lines drawn into it, in chart coordinates (x 0..MaxNe rpm, y 0..MaxSpeed km/h from the
+// bottom), until it is cleared.
 
 #include <QColor>
 #include <QLabel>

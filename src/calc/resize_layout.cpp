@@ -1,4 +1,4 @@
-#include "mainwindow/resize_layout.h"
+#include "calc/resize_layout.h"
 
 namespace zv {
 

@@ -1,0 +1,17 @@
+#pragma once
+// Controls that repeat per gear: index 0 is the heading row, 1..6 the gears; controls that
+// stand between two gears use 1..5 (between gear k and gear k + 1).
+
+#include <array>
+
+namespace zv {
+
+template <typename T>
+using Row7 = std::array<T*, 7>;
+template <typename T>
+using Gap6 = std::array<T*, 6>;
+
+// Names of the gear rows, index 0 the heading.
+inline constexpr const char* kGearNames[7] = {"GEAR", "1ST", "2ND", "3RD", "4TH", "5TH", "6TH"};
+
+}  // namespace zv
