@@ -8,8 +8,6 @@ namespace zv::cli {
 
 // A whole number of plain digits from lo to hi.
 std::optional<int> WholeInRange(const std::string& text, int lo, int hi);
-// A tyre circumference from 1.0 to 3.0 m, with either decimal separator.
-std::optional<float> TyreOption(const std::string& text, char decimalSep);
 // A whole engine speed from 5000 to 24000 rpm.
 inline std::optional<int> EngineSpeedOption(const std::string& text) {
   return WholeInRange(text, 5000, 24000);

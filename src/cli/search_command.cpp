@@ -5,7 +5,9 @@
 
 #include "calc/caption_text.h"
 #include "calc/number_picture.h"
+#include "calc/plan_edit.h"
 #include "calc/plan_search.h"
+#include "calc/request.h"
 #include "calc/speed_table.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
@@ -87,7 +89,7 @@ std::optional<SearchOptions> ParseSearchOptions(const std::vector<std::string>& 
       if (!n) return fail("--min-plan takes a number of plans from 1 to 9999");
       o.minPlan = *n;
     } else if (a == "--tyre") {
-      const auto t = TyreOption(value(), decimalSep);
+      const auto t = ParseTyreLength(value(), decimalSep);
       if (!t) return fail("--tyre takes a length in metres from 1.0 to 3.0");
       o.tyre = *t;
     } else if (a == "--shift-ne") {
@@ -172,7 +174,7 @@ int RunSearch(const std::vector<std::string>& args) {
   if (options->shiftNe) m.ShiftNe = *options->shiftNe;
   for (int g = 1; g <= kGearCount; ++g) m.ReqSpeed[g] = static_cast<float>(options->speeds[g]);
   for (const auto& manual : options->manual) {
-    m.GearKind[manual.gear] = RequestKind::Manual;
+    SetGearKind(m, manual.gear, RequestKind::Manual);
     m.Tolerance[manual.gear] = {manual.minus, manual.plus};
   }
   m.PriorityGear = options->priority;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <sstream>
 
+#include "calc/plan_edit.h"
 #include "calc/plan_files.h"
 #include "calc/speed_table.h"
 #include "cli/cli_options.h"
@@ -48,7 +49,7 @@ std::optional<TableOptions> ParseTableOptions(const std::vector<std::string>& ar
       if (!v || v->empty()) return fail("--write takes the name of the data file to write");
       o.writePath = *v;
     } else if (a == "--tyre") {
-      const auto t = TyreOption(value().value_or(""), decimalSep);
+      const auto t = ParseTyreLength(value().value_or(""), decimalSep);
       if (!t) return fail("--tyre takes a length in metres from 1.0 to 3.0");
       o.tyre = *t;
     } else if (a == "--shift-ne" || a == "--check-ne") {
