@@ -43,13 +43,13 @@ void TrackChanges(Model& m, const SpeedTableTexts& texts, ChangeView& view, Chan
     case Changed::No:
       m.Changed = Changed::Yes;
       view.title = WithSuffix(view.title, m.ChangedSuffix);
-      view.restoreEnabled = true;
+      view.OfferRestore(true);
       break;
     default:
       if (texts.AllDifferencesZero() && m.ExtraChange != YesNo::Yes) {
         m.Changed = Changed::No;
         view.title = WithoutSuffix(view.title, m.ChangedSuffix);
-        view.restoreEnabled = false;
+        view.OfferRestore(false);
       }
       break;
   }

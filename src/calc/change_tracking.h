@@ -12,7 +12,11 @@ namespace zv {
 // What the window shows of the change state.
 struct ChangeView {
   std::string title;
-  bool restoreEnabled = false;  // the Restore button and menu entry
+  bool restoreEnabled = false;      // the Restore button (Command7)
+  bool restoreMenuEnabled = false;  // the Restore menu entry (f_rest)
+
+  // Restore offered (or withdrawn) by the button and the menu entry alike.
+  void OfferRestore(bool on) { restoreEnabled = restoreMenuEnabled = on; }
 };
 
 // Title with the suffix appended, unless it already holds it.

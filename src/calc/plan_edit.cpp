@@ -161,7 +161,7 @@ void EditRemark(Model& m, ChangeView& view, const std::string& text) {
   // needs a snapshot.
   m.ExtraChange = YesNo::Yes;
   m.Changed = Changed::Yes;
-  if (m.NoChangeTrack == 0) view.restoreEnabled = true;
+  if (m.NoChangeTrack == 0) view.OfferRestore(true);
   view.title = WithSuffix(view.title, m.ChangedSuffix);
 }
 
@@ -194,7 +194,10 @@ PlanEdit TakeChosenPlan(Model& m, ChangeView& view, const PlanRecord& plan) {
   }
   PlanEdit e = Recalculated(m, view, ChangeSource::ChosenPlan);
   m.Result = Result::None;
+  // The menu entry always offers the plan as last loaded or saved; the button not after a
+  // reference or quick-ratio request, nor before the first snapshot.
   view.restoreEnabled = m.Mode != Mode::RefQr && m.NoChangeTrack == 0;
+  view.restoreMenuEnabled = true;
   m.Mode = Mode::Change;
   UpdateRefSpeedSteps(m);
   ResetRequest(m);

@@ -13,12 +13,14 @@ namespace {
 void ShowAsReference(Model& m, PlanLoad& load, ChangeView& view) {
   UpdateRefSpeedSteps(m);
   m.RefShiftNe = m.ShiftNe;
+  // A plan from a file is on screen: from now on every edit is a change.
+  m.NoChangeTrack = 0;
 
   m.Changed = Changed::Zero;
   load.texts = RecalcSpeedTable(m, RecalcKind::Redisplay);
   TrackChanges(m, load.texts, view);
   load.inconsistent = load.texts.inconsistent;
-  view.restoreEnabled = false;
+  view.OfferRestore(false);
 }
 
 }  // namespace
@@ -34,6 +36,7 @@ PlanLoad ReadPlan(Model& m, ItemReader& in, const std::filesystem::path& file, C
   }
   m = std::move(next);
   load.ok = true;
+  m.PendingAction = PendingAction::None;  // a load that waited behind the question is done
   const auto u8 = file.u8string();
   m.OpenedPath.assign(u8.begin(), u8.end());
   m.DataPath = FolderOf(file);
@@ -57,12 +60,16 @@ std::string WriteSnapshot(Model& m) {
 
 PlanSave WritePlan(Model& m, const std::filesystem::path& path, ChangeView& view) {
   PlanSave save;
+  if (m.MachineKey.empty()) {
+    save.error = "no machine file is loaded: a plan needs its machine";
+    return save;
+  }
   save.error = SaveFileAtomically(path, PlanText(m));
   if (!save.ok()) return save;
   save.snapshotError = WriteSnapshot(m);
   m.Changed = Changed::No;
   m.ExtraChange = YesNo::No;  // what was typed before is saved now
-  view.restoreEnabled = true;
+  view.OfferRestore(true);
   return save;
 }
 

@@ -39,7 +39,8 @@ struct PlanSave {
   bool ok() const { return error.empty(); }
 };
 
-// Writes the plan to path without ever destroying the old file, then the snapshot.
+// Writes the plan to path without ever destroying the old file, then the snapshot. Without
+// a machine nothing is written.
 PlanSave WritePlan(Model& m, const std::filesystem::path& path, ChangeView& view);
 
 // Writes the plan to the instance's snapshot file TempFile and turns change tracking on

@@ -40,6 +40,8 @@ PendingAction TakeWaiting(Model& m) {
   return waiting;
 }
 
+void RememberHistoryPick(Model& m, int n) { m.HisPick = n; }
+
 std::string WaitingHistoryEntry(const Model& m, const FileHistory& history) {
   if (m.PendingAction != PendingAction::ChangeLoad2 || m.HisPick < 1 ||
       m.HisPick > history.Count()) {

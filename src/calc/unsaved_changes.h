@@ -21,8 +21,8 @@ void ForgetUnsavableChanges(Model& m);
 void SaveFirst(Model& m, PendingAction then);
 // "Not save. Load" from the history: the changes are dropped.
 void DropChanges(Model& m);
-// "Not save. Load": the changes are dropped; the load waits in the dialog, and a cancel there
-// gives the changes back.
+// "Not save. Load": the changes are dropped; the load waits in the dialog (every reader
+// that loads clears it), and a cancel there gives the changes back.
 void DropChangesForLoad(Model& m);
 // "Not save. Quit": the program ends without another question.
 void QuitWithoutSaving(Model& m);
@@ -33,6 +33,8 @@ void CancelWaiting(Model& m);
 // The save was made: what waited behind it, now due; nothing waits any more.
 PendingAction TakeWaiting(Model& m);
 
+// A history entry picked while the plan has unsaved changes waits behind the question.
+void RememberHistoryPick(Model& m, int n);
 // "Save and Load" of a history entry: the entry that waits to be loaded, or empty.
 std::string WaitingHistoryEntry(const Model& m, const FileHistory& history);
 // The save would overwrite the file that waits to be loaded (compared without letter case).

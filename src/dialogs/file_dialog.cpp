@@ -256,11 +256,19 @@ void FileDialog::Prepare(DialogMode mode, bool keepMessage) {
   ok_->setText(mode == DialogMode::Delete ? QStringLiteral("Delete") : QStringLiteral("OK"));
   cancel_->setText(QStringLiteral("CANCEL"));
   cancel_->setEnabled(true);
-  quit_->setVisible(mode != DialogMode::LoadData && mode != DialogMode::Reference);
+  // QUIT ends the program without a question: only when no machine could be read at all,
+  // so there is no plan to lose.
+  quit_->setVisible(m_.MachineKey.empty());
   if (mode == DialogMode::QuickRatio) ShowMessage(m_.Msg[kMsgSelectQuickRatio]);
   if (mode == DialogMode::Reference) ShowMessage(m_.Msg[kMsgSelectReference]);
   for (QWidget* w : std::initializer_list<QWidget*>{types_, name_, files_, heading_}) w->show();
   keepMessage_ = false;
+}
+
+void FileDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  name_->setFocus();
+  name_->lineEdit()->selectAll();
 }
 
 bool FileDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -66,6 +66,9 @@ signals:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Every time the dialog opens, the name box has the focus with its text selected, so a
+  // name typed at once replaces it.
+  void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
 
 private:

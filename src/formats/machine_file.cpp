@@ -260,7 +260,10 @@ MachineFileReport ReadMachineFile(Model& m, ItemReader& in) {
   ClearMachine(next);
   MachineFileReport report;
   MachineReader(next, in, report).Run();
-  if (report.ok()) m = std::move(next);
+  if (report.ok()) {
+    m = std::move(next);
+    m.PendingAction = PendingAction::None;  // a load that waited behind the question is done
+  }
   return report;
 }
 

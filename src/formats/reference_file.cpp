@@ -85,9 +85,11 @@ void ReferenceReader::ReadSpeeds() {
 void ReferenceReader::CommonEnding() {
   m_.Mode = Mode::RefQr;
   if (kind_ == Kind::Reference) {
-    // The reference speeds become the requests, as whole numbers.
+    // The reference speeds become the requests, as whole numbers, and every wanted engine
+    // speed the base one, as O>R does.
     for (int g = 1; g <= kGearCount; ++g) {
       m_.ReqSpeed[g] = static_cast<float>(RoundHalfEven(static_cast<double>(m_.RefSpeed[g])));
+      m_.ReqNe[g] = m_.BaseNe[g];
     }
   }
 }
@@ -130,7 +132,10 @@ ReferenceRead ReadReferenceFile(Model& m, const std::filesystem::path& folder,
                                 const std::string& name, LegacyEncoding legacy) {
   Model next = m;
   const ReferenceRead read = ReferenceReader(next, Kind::Reference).Run(folder, name, legacy);
-  if (read.ok()) m = std::move(next);
+  if (read.ok()) {
+    m = std::move(next);
+    m.PendingAction = PendingAction::None;  // a load that waited behind the question is done
+  }
   return read;
 }
 
@@ -138,7 +143,10 @@ ReferenceRead ReadQuickRatioFile(Model& m, const std::filesystem::path& folder,
                                  const std::string& name, LegacyEncoding legacy) {
   Model next = m;
   const ReferenceRead read = ReferenceReader(next, Kind::QuickRatio).Run(folder, name, legacy);
-  if (read.ok()) m = std::move(next);
+  if (read.ok()) {
+    m = std::move(next);
+    m.PendingAction = PendingAction::None;  // a load that waited behind the question is done
+  }
   return read;
 }
 

@@ -2,8 +2,9 @@
 // Reference and quick-ratio files: ordinary data files of any machine whose tyre, shift
 // engine speed and six speeds are brought into the current plan without touching its gear,
 // primary and final selections.
-//   reference:   the speeds become the reference; the requests are their whole numbers;
-//                ExtraChange "YES", RefShiftNe = the new ShiftNe.
+//   reference:   the speeds become the reference; the requests are their whole numbers and
+//                the wanted engine speeds the base ones; ExtraChange "YES", RefShiftNe = the
+//                new ShiftNe.
 //   quick ratio: the speeds become reference and (as whole numbers) requests; ExtraChange
 //                and RefShiftNe are left alone.
 // Both put the whole file into the remark, set DataPath to the folder and Mode "REF_QR".

@@ -106,7 +106,8 @@ void FileCommands::ShowLoadDialog(Mode waiting) {
 }
 
 void FileCommands::ShowSaveDialog() {
-  if (m_.Mode == Mode::Basing) return;
+  // Nothing to save before work started on a machine, nor without one.
+  if (m_.Mode == Mode::Basing || m_.MachineKey.empty()) return;
   OpenDialog(DialogMode::Save);
 }
 
@@ -206,7 +207,8 @@ void FileCommands::OkLoadList(const QString& folder) {
   // A file that does not read leaves the machine and the plan as they were.
   const OpenFileResult result =
       OpenFile(m_, FullPath(folder, name), OpenFrom::Dialog, *this, Legacy(m_));
-  if (result.read) HideDialog();
+  if (!result.read) return;
+  HideDialog();
 }
 
 void FileCommands::OkLoadData(const QString& folder) {
@@ -226,7 +228,8 @@ void FileCommands::OkLoadData(const QString& folder) {
       dialog_->SelectedName().isEmpty() ? dialog_->NameText() : dialog_->SelectedName();
   const OpenFileResult result =
       OpenFile(m_, FullPath(folder, name), OpenFrom::DataDialog, *this, Legacy(m_));
-  if (result.kind == OpenKind::PlanOfLoaded && result.read) HideDialog();
+  if (result.kind != OpenKind::PlanOfLoaded || !result.read) return;
+  HideDialog();
 }
 
 void FileCommands::OkSave(const QString& folder) {
@@ -269,8 +272,9 @@ void FileCommands::SaveSequence(const QString& folder) {
       host_.Window().close();
       return;
     case PendingAction::ChangeLoad2:
+      // The file picked in the history, by its path: the save may have pushed it off the list.
       HideDialog();
-      LoadHistoryEntry(m_.HisPick);
+      if (!picked.empty()) OpenHistoryFile(picked);
       return;
     case PendingAction::ChangeLoad:
       dialog_->HideMessage();
@@ -399,10 +403,13 @@ void FileCommands::LoadHistoryEntry(int n) {
   if (MustAskBeforeLeaving(m_)) {
     host_.Questions().Ask(m_.Msg[kMsgChangedLoad2], m_.Msg[kMsgSaveAndLoad],
                           m_.Msg[kMsgNotSaveLoad]);
-    m_.HisPick = n;
+    RememberHistoryPick(m_, n);
     return;
   }
-  const std::string path = history_.Entries()[static_cast<std::size_t>(n - 1)];
+  OpenHistoryFile(history_.Entries()[static_cast<std::size_t>(n - 1)]);
+}
+
+void FileCommands::OpenHistoryFile(const std::string& path) {
   dialog_->Prepare(DialogMode::LoadData);
   dialog_->MarkFromHistory();
   const QFileInfo info(Q(path));

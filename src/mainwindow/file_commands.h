@@ -61,6 +61,8 @@ public:
   void OpenDialog(DialogMode mode, bool keepMessage = false);
 
   void LoadHistoryEntry(int n);
+  // Opens a file of the history (no question: the caller asked).
+  void OpenHistoryFile(const std::string& path);
   void ClearHistory();
   // The close request: true when the window may close now.
   bool CloseRequested();

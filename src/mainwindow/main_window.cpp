@@ -156,7 +156,7 @@ void MainWindow::Connect() {
 void MainWindow::ApplyView() {
   setWindowTitle(Q(view_.title));
   plan_->RestoreButton()->setEnabled(view_.restoreEnabled);
-  menus_->RestoreItem()->setEnabled(view_.restoreEnabled);
+  menus_->RestoreItem()->setEnabled(view_.restoreMenuEnabled);
 }
 
 void MainWindow::Beep() {
@@ -260,7 +260,7 @@ void MainWindow::MachineLoaded() {
   chart_->SetSlidersEnabled(false);
   plan_->ShowRemark();
   plan_->ShowForbidden(false);
-  view_.restoreEnabled = false;
+  view_.OfferRestore(false);
   ApplyView();
 }
 
@@ -294,14 +294,11 @@ void MainWindow::PlanShown(const PlanLoad& load) {
   if (load.inconsistent) {
     questions_->Ask(m_.Msg[kMsgDataNotCorrect], m_.Msg[kMsgRecalcBySpeed],
                     m_.Msg[kMsgReadMissionPlan]);
-    // Solving from the stored speeds needs the request mode; until then only the stored
-    // plan can be taken.
-    questions_->Answer8()->setEnabled(false);
     SetPlanEditing(false);
   }
   chart_->SetLegend(QStringLiteral("CHG"));
   menus_->SetCompare(true);
-  view_.restoreEnabled = false;
+  view_.OfferRestore(false);
   ApplyView();
 }
 
@@ -355,8 +352,7 @@ void MainWindow::ConnectFileCommands() {
           [this] { files_->ShowLoadDialog(Mode::Qr); });
   connect(menus_->ReferenceItem(), &QAction::triggered, this,
           [this] { files_->ShowLoadDialog(Mode::Ref); });
-  connect(menus_->SaveButton(), &QPushButton::clicked, this,
-          [this] { files_->OpenDialog(DialogMode::Save); });
+  connect(menus_->SaveButton(), &QPushButton::clicked, this, [this] { files_->ShowSaveDialog(); });
   connect(menus_->SaveItem(), &QAction::triggered, this, [this] { files_->ShowSaveDialog(); });
   connect(menus_->DeleteItem(), &QAction::triggered, this, [this] { files_->ShowDeleteDialog(); });
   connect(menus_->QuitItem(), &QAction::triggered, this, &QWidget::close);

@@ -116,6 +116,8 @@ private:
   void RunSearch();
   void SearchFailed(bool fullAuto);
   void AnswerNoCombination(bool fullAuto);
+  // The request input after a search that found nothing or a plan not taken.
+  void ShowRequestInput();
   void ApplyChosenPlan(const PlanRecord& plan);
   void CancelChosenPlan();
   void PlanSelectionClosed();

@@ -209,14 +209,31 @@ void MainWindow::AnswerNoCombination(bool fullAuto) {
     StartCalculation();
     return;
   }
-  menus_->ModeButton()->setEnabled(true);
   questions_->Answer8()->setEnabled(true);
-  menus_->SetMenusEnabled(true);
+  // After a reference or quick-ratio request that cannot be met, the request is typed anew.
+  if (m_.Mode != Mode::Speed && m_.Mode != Mode::Rpm) BackToRequest(m_);
+  ShowRequestInput();
+}
+
+void MainWindow::ShowRequestInput() {
+  const bool engineSpeeds = m_.Mode == Mode::Rpm;
+  menus_->SetBusy(false);
+  EnablePlanCommands(false);
+  menus_->SetCalculate(true);
+  search_->Hide();
   plan_->Table()->hide();
-  request_->Speeds()->show();
-  plan_->ReferenceColumn()->show();
   plan_->GearNames()->show();
+  plan_->ReferenceColumn()->show();
+  request_->Speeds()->show();
   request_->Speeds()->raise();
+  request_->EngineSpeeds()->setVisible(engineSpeeds);
+  if (engineSpeeds) request_->EngineSpeeds()->raise();
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           request_->FullAutoButton(), request_->ReferenceButton(), plan_->ReferenceButton()}) {
+    w->setVisible(!engineSpeeds);
+  }
+  chart_->SetLegend(QStringLiteral("REQ"));
+  chart_->ShowRequestTitle(true);
 }
 
 void MainWindow::ApplyChosenPlan(const PlanRecord& plan) {
@@ -247,8 +264,7 @@ void MainWindow::ApplyChosenPlan(const PlanRecord& plan) {
 
 void MainWindow::CancelChosenPlan() {
   BackToRequest(m_);
-  menus_->SetCalculate(true);
-  EnablePlanCommands(false);
+  ShowRequestInput();
   if (AllGearsAuto(m_)) request_->ShowPriority();
 }
 
@@ -268,7 +284,10 @@ void MainWindow::ReferenceApplied(const std::string& fileName, bool quick) {
   ApplyView();
   plan_->ShowRemark();
   ResetChart();
+  // The Shift Ne slider stands where the file's engine speed is, so that it moves on from there.
+  chart_->SetShiftSlider(m_.ShiftNe);
   request_->ShowRequests();
+  request_->ShowEngineSpeeds();
   plan_->ShowValues();
   plan_->RemarkBox()->show();
   if (!quick) chart_->ShowSliders(true);

@@ -171,6 +171,7 @@ void RequestPanel::Connect() {
     emit ReferenceTaken();
   });
   connect(calculate_, &QPushButton::clicked, this, &RequestPanel::CalculateClicked);
+  calculate_->installEventFilter(this);
 }
 
 void RequestPanel::ShowKind(int g) {
@@ -267,6 +268,12 @@ void RequestPanel::BoxLeft(int g) {
 
 bool RequestPanel::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  // Up on Calcurate goes back to the 1st gear's request.
+  if (watched == calculate_ && type == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Up) {
+    box_[1]->setFocus();
+    return true;
+  }
   for (int g = 1; g <= kGearCount; ++g) {
     if (watched == box_[g]) {
       if (type == QEvent::KeyPress) {

@@ -138,7 +138,7 @@ void Startup::FirstTick() {
 void Startup::SecondTick() {
   timer_.stop();
   secondTickPending_ = false;
-  switch (AtSecondTick(commandLineResult_)) {
+  switch (AtSecondTick(!m_.MachineKey.empty(), commandLineResult_)) {
     case SecondTickStep::LoadOtherMachine:
       Open(MachinePathFor(commandLineResult_.machineName), OpenFrom::Program);
       Open(m_.CommandLine, OpenFrom::Program);

@@ -3,6 +3,8 @@
 namespace zv {
 
 CommandLineStep AfterCommandLine(bool machineLoaded, const OpenFileResult& opened) {
+  // A file that cannot be opened was reported in a message box already.
+  if (opened.kind == OpenKind::Unreadable) return CommandLineStep::FinishOnSecondTick;
   if (machineLoaded) {
     if (!opened.read && opened.kind != OpenKind::PlanOfAnother)
       return CommandLineStep::AskForDataFile;
@@ -13,9 +15,12 @@ CommandLineStep AfterCommandLine(bool machineLoaded, const OpenFileResult& opene
   return CommandLineStep::Warn;
 }
 
-SecondTickStep AtSecondTick(const OpenFileResult& opened) {
+SecondTickStep AtSecondTick(bool machineLoaded, const OpenFileResult& opened) {
   if (opened.kind == OpenKind::PlanOfAnother) return SecondTickStep::LoadOtherMachine;
-  return opened.read ? SecondTickStep::Nothing : SecondTickStep::AskForMachineFile;
+  if (opened.read) return SecondTickStep::Nothing;
+  // A command-line file that cannot be opened leaves the loaded machine on screen.
+  if (opened.kind == OpenKind::Unreadable && machineLoaded) return SecondTickStep::Nothing;
+  return SecondTickStep::AskForMachineFile;
 }
 
 }  // namespace zv

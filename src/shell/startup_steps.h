@@ -9,7 +9,8 @@ namespace zv {
 enum class CommandLineStep {
   ShowWindow,          // it was read: the window shows it
   AskForDataFile,      // a machine is loaded but the file did not read: the data dialog opens
-  FinishOnSecondTick,  // the second tick finishes it (another machine's plan is loaded then)
+  FinishOnSecondTick,  // the second tick finishes it (another machine's plan is loaded then;
+                       // a file that cannot be opened was reported already)
   LoadItsMachine,      // a plan while no machine is loaded: its own machine first, then the plan
   Warn,                // nothing could be loaded: a warning, and the second tick asks for a machine
 };
@@ -22,6 +23,6 @@ enum class SecondTickStep {
   AskForMachineFile,  // nothing usable: the machine-file dialog opens
 };
 
-SecondTickStep AtSecondTick(const OpenFileResult& opened);
+SecondTickStep AtSecondTick(bool machineLoaded, const OpenFileResult& opened);
 
 }  // namespace zv

@@ -149,17 +149,19 @@ TEST_F(StartupTest, CommandLinePlanOfAnotherMachineLoadsThatMachineFirst) {
   EXPECT_EQ(Title(*s), QStringLiteral("Mr.Zorvanta[ZR5] - [DAT] - [five.zr5]"));
 }
 
-TEST_F(StartupTest, MissingCommandLineFileIsReportedThenAPlanIsAskedFor) {
+TEST_F(StartupTest, MissingCommandLineFileIsReportedThenTheMachineIsShown) {
   auto s = Begin(app_ + "/DAT/none.zo4");
   s->FirstTick();
   ASSERT_EQ(prompts_.warnings.size(), 1u);
   EXPECT_EQ(prompts_.warnings[0],
             QStringLiteral("Bad Command-line Option or Bad File-name or File-type."));
   FileDialog& dialog = s->Window()->Files().Dialog();
-  EXPECT_TRUE(dialog.isVisible());
-  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Load Data File Select"));
+  EXPECT_FALSE(dialog.isVisible()) << "the message is enough; no dialog follows it";
+  s->SecondTick();
+  EXPECT_FALSE(dialog.isVisible());
   EXPECT_TRUE(s->Window()->isVisible());
   EXPECT_EQ(m_.MachineName, "ZO4");
+  EXPECT_EQ(prompts_.warnings.size(), 1u);
 }
 
 TEST_F(StartupTest, UnknownCommandLineFileAsksForAPlan) {

@@ -26,7 +26,7 @@ TEST_P(CommandLineSteps, FollowWhatOpeningTheFileGave) {
   opened.kind = c.kind;
   opened.read = c.read;
   EXPECT_EQ(AfterCommandLine(c.machineLoaded, opened), c.first);
-  EXPECT_EQ(AtSecondTick(opened), c.second);
+  EXPECT_EQ(AtSecondTick(c.machineLoaded, opened), c.second);
 }
 
 using K = OpenKind;
@@ -46,8 +46,9 @@ INSTANTIATE_TEST_SUITE_P(Startup, CommandLineSteps,
                                              F::FinishOnSecondTick, S::Nothing},
                              CommandLineCase{"BrokenMachineFile", true, K::MachineFile, false,
                                              F::AskForDataFile, S::AskForMachineFile},
+                             // Reported in a message box; the window shows the machine.
                              CommandLineCase{"MissingFile", true, K::Unreadable, false,
-                                             F::AskForDataFile, S::AskForMachineFile},
+                                             F::FinishOnSecondTick, S::Nothing},
                              CommandLineCase{"UnknownFile", true, K::Unknown, false,
                                              F::AskForDataFile, S::AskForMachineFile},
                              // No machine could be loaded at start-up.
@@ -55,7 +56,10 @@ INSTANTIATE_TEST_SUITE_P(Startup, CommandLineSteps,
                                              true, F::ShowWindow, S::Nothing},
                              CommandLineCase{"PlanWithoutMachine", false, K::PlanNeedsMachine,
                                              false, F::LoadItsMachine, S::AskForMachineFile},
-                             CommandLineCase{"NothingUsable", false, K::Unreadable, false, F::Warn,
+                             // Reported once, by the open; the second tick asks for a machine.
+                             CommandLineCase{"MissingFileWithoutMachine", false, K::Unreadable,
+                                             false, F::FinishOnSecondTick, S::AskForMachineFile},
+                             CommandLineCase{"NothingUsable", false, K::Unknown, false, F::Warn,
                                              S::AskForMachineFile}),
                          [](const auto& tc) { return std::string(tc.param.name); });
 
