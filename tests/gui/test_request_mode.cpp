@@ -7,6 +7,7 @@
 
 #include "dialogs/plan_selection_dialog.h"
 #include "formats/number_text.h"
+#include "formats/open_dispatch.h"
 #include "widgets/twips.h"
 #include "window_fixture.h"
 
@@ -206,6 +207,66 @@ TEST_F(RequestModeTest, ImpossibleReferencedRequestWarnsButKeepsTheProgram) {
   EXPECT_EQ(caption, QStringLiteral("Critical Caution!! from Mr.Zorvanta"));
   EXPECT_TRUE(w->isVisible());
   EXPECT_TRUE(Find<QWidget>("Picture4")->isVisible());
+  // A request input that works: typed anew by speed, Load and Mode answer.
+  EXPECT_EQ(m.Mode, Mode::Speed);
+  EXPECT_TRUE(Find<QWidget>("Command3")->isEnabled());
+  EXPECT_TRUE(Find<QAction>("f_mode")->isEnabled());
+  EXPECT_TRUE(Find<QMenu>("menu_file")->isEnabled());
+  QTest::mouseClick(Find<QPushButton>("Command2"), Qt::LeftButton);
+  EXPECT_EQ(m.Mode, Mode::Change) << "Mode leaves the request";
+  EXPECT_TRUE(Find<QWidget>("Picture12")->isVisible());
+}
+
+TEST_F(RequestModeTest, CancelAfterAnEngineSpeedRequestBringsTheWholeRequestBack) {
+  EnterRequest();
+  QTest::mouseClick(Find<QPushButton>("Command2"), Qt::RightButton);
+  ASSERT_EQ(m.Mode, Mode::Rpm);
+  for (const char* hidden : {"Command1_0", "Command10", "Command11"})
+    ASSERT_FALSE(Find<QWidget>(hidden)->isVisible()) << hidden;
+  QTest::mouseClick(Find<QPushButton>("Command6"), Qt::LeftButton);
+  QTRY_VERIFY(w->SelectionDialog() != nullptr);
+  QTest::mouseClick(w->SelectionDialog()->findChild<QPushButton*>(QStringLiteral("Command2")),
+                    Qt::LeftButton);
+  EXPECT_EQ(m.Mode, Mode::Speed);
+  EXPECT_TRUE(w->isVisible());
+  for (const char* shown : {"Command1_0", "Command10", "Command11", "Picture4"})
+    EXPECT_TRUE(Find<QWidget>(shown)->isVisible()) << shown;
+  EXPECT_FALSE(Find<QWidget>("Picture30")->isVisible());
+}
+
+TEST_F(RequestModeTest, UpOnCalcurateGoesToTheFirstGearsRequest) {
+  EnterRequest();
+  auto* calculate = Find<QPushButton>("Command6");
+  calculate->setFocus();
+  QTest::keyClick(calculate, Qt::Key_Up);
+  EXPECT_EQ(w->focusWidget(), Find<QWidget>("Text1_1"));
+}
+
+TEST_F(RequestModeTest, RecalcBySpeedSearchesForTheStoredSpeeds) {
+  w->ModeButton(Qt::LeftButton);
+  const QString path = env.Root() + "/odd.zo4";
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  // The speeds of the machine's first plan, with another primary pair named in lines 10/11.
+  f.write(
+      "FROM:ZO4.RAT\r\n1.9\r\n13000\r\n62.98751\r\n82.69131\r\n101.6\r\n119.3\r\n"
+      "136.4\r\n148.6\r\n23\r\n60\r\n14\r\n46\r\n13/32-16/30-19/29-20/26-22/25-23/24\r\n"
+      "\r\n");
+  f.close();
+  auto file = OpenAndClassify(m, path.toStdString(), LegacyEncoding::Windows1252);
+  w->PlanShown(ReadPlan(m, *file.rest, path.toStdString(), w->View()));
+  auto* panel = Find<MessagePanel>("Picture20");
+  ASSERT_TRUE(panel->isVisible());
+  auto* recalc = Find<QPushButton>("Command8");
+  EXPECT_EQ(recalc->text(), QStringLiteral("Recalc by SPEED"));
+  ASSERT_TRUE(recalc->isEnabled());
+  QTest::mouseClick(recalc, Qt::LeftButton);
+  EXPECT_FALSE(panel->isVisible() && panel->Message() == "Data file's value is not correct!");
+  // The request is the stored speeds, and the search runs.
+  EXPECT_EQ(m.ReqSpeed[1], 63.0f);
+  EXPECT_EQ(m.ReqSpeed[6], 149.0f);
+  QTRY_VERIFY(w->SelectionDialog() != nullptr);
+  EXPECT_EQ(w->SelectionDialog()->CurrentPlan().Text().substr(0, 4), "1,1,");
 }
 
 TEST_F(RequestModeTest, EngineSpeedRequestTurnsIntoSpeeds) {
