@@ -3,6 +3,8 @@
 #   make test  install what is missing, build, run every test (plain, sanitizers, fuzzer)
 
 FUZZ_SECONDS ?= 30
+# The tests run in parallel: each one keeps its files in a folder of its own.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run test deps check-includes release dev asan bench test-dev test-asan test-fuzz format clean
 
@@ -31,10 +33,10 @@ asan:
 	cmake --build --preset asan
 
 test-dev: dev
-	ctest --preset dev
+	ctest --preset dev -j $(JOBS)
 
 test-asan: asan
-	ctest --preset asan
+	ctest --preset asan -j $(JOBS)
 
 test-fuzz:
 	cmake --preset fuzz >/dev/null

@@ -5,12 +5,12 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   clang libclang-rt-dev
   locales
-  xvfb xauth fonts-ipafont-gothic fonts-dejavu-core
+  xvfb xauth fonts-ipafont-gothic fonts-dejavu-core fonts-liberation2
   poppler-utils
 )
 

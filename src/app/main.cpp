@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "mainwindow/startup.h"
+#include "shell/font_setup.h"
 #include "shell/regional_settings.h"
 
 namespace {
@@ -19,6 +20,7 @@ public:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  zv::PreferOutlineGlyphs();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zorvanta"));
   QApplication::setOrganizationName(QStringLiteral("Tarnwick"));

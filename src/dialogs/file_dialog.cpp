@@ -66,6 +66,11 @@ FileDialog::FileDialog(const Model& model, QWidget* parent)
   place(cancel_, "Command2", 6840, 1440, 975, 375);
   place(quit_, "Command3", 6840, 2100, 975, 375);
   name_->setEditable(true);
+  name_->setAccessibleName(QStringLiteral("File name"));
+  files_->setAccessibleName(QStringLiteral("Files"));
+  types_->setAccessibleName(QStringLiteral("File type"));
+  folders_->setAccessibleName(QStringLiteral("Folders"));
+  drives_->setAccessibleName(QStringLiteral("Drives"));
   message_->setStyleSheet(
       QStringLiteral("color: red; background: palette(window); font: bold 9pt;"));
   if (m_.JapanLocale == 1)

@@ -67,6 +67,7 @@ PlanSelectionDialog::PlanSelectionDialog(const Model& model, QWidget* parent)
   spin_ = new SpinButton(this);
   spin_->setObjectName(QStringLiteral("Spin1"));
   spin_->setGeometry(TwipRect(960, 870, 255, 435));
+  spin_->SetRole(QStringLiteral("Plan"));
   number_ = Text(this, QStringLiteral("Label6"), QString(), TwipRect(1260, 900, 720, 375), kValue,
                  Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -99,6 +100,10 @@ PlanSelectionDialog::PlanSelectionDialog(const Model& model, QWidget* parent)
         this, ArrayName("Label39", k), QString(), TwipRect(2880, RowTop(k) - 210, 420, 240),
         QStringLiteral("color: white; font: 7pt \"Arial\";"), Qt::AlignRight | Qt::AlignVCenter);
   }
+
+  // The spin button reaches down into the heading row: it lies on top, so that the whole of
+  // its down arrow shows and takes clicks.
+  spin_->raise();
 
   chart_ = new ChartFrame(this);
   chart_->setGeometry(TwipRect(3600, 120, 3420, 6240));

@@ -49,8 +49,9 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& text, QRect r
   return Place(new QLabel(text, parent), name, r, style, align);
 }
 
-QLabel* FittedLabel(QWidget* parent, const QString& name, QRect r, const QString& style) {
-  return Place(new ShrinkLabel(parent), name, r, style, Qt::AlignCenter);
+QLabel* FittedLabel(QWidget* parent, const QString& name, QRect r, const QString& style,
+                    Qt::Alignment align) {
+  return Place(new ShrinkLabel(parent), name, r, style, align);
 }
 
 QPushButton* Button(QWidget* parent, const QString& name, const char* text, int l, int t, int w,

@@ -32,7 +32,8 @@ QWidget* Panel(QWidget* parent, const char* name, int l, int t, int w, int h,
 QLabel* Label(QWidget* parent, const QString& name, const QString& text, QRect r,
               const QString& style, Qt::Alignment align = Qt::AlignCenter);
 // A label whose text shrinks to fit its box.
-QLabel* FittedLabel(QWidget* parent, const QString& name, QRect r, const QString& style);
+QLabel* FittedLabel(QWidget* parent, const QString& name, QRect r, const QString& style,
+                    Qt::Alignment align = Qt::AlignCenter);
 QPushButton* Button(QWidget* parent, const QString& name, const char* text, int l, int t, int w,
                     int h);
 SpinButton* Spin(QWidget* parent, const QString& name, QRect r);

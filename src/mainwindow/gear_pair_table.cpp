@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include "formats/combination_file.h"
 #include "formats/file_bytes.h"
 #include "widgets/qt_text.h"
@@ -35,6 +37,25 @@ GearPairTable::GearPairTable(QWidget* client) : QObject(client) {
     count_[g] = Label(table_, ArrayName("Label33", g), QString(), TwipRect(2760, top, 1000, 360),
                       cell.arg(color));
   }
+  // White grid lines: under the headings, between the rows and between the columns. The line
+  // between the 4th and 3rd rows (Line9) stops before a main wheel the two gears share.
+  const auto line = [this](const char* name, int l, int t, int w, int h) {
+    auto* rule = new QWidget(table_);
+    rule->setObjectName(QString::fromLatin1(name));
+    rule->setAttribute(Qt::WA_StyledBackground);
+    rule->setAttribute(Qt::WA_TransparentForMouseEvents);
+    rule->setStyleSheet(QStringLiteral("background: white;"));
+    rule->setGeometry(Px(l), Px(t), std::max(1, Px(w)), std::max(1, Px(h)));
+    return rule;
+  };
+  static const char* const kRowLines[6] = {"Line10", "Line5", "Line6", "Line9", "Line7", "Line8"};
+  for (int k = 0; k < 6; ++k) {
+    QWidget* rule = line(kRowLines[k], 0, 345 + k * 480, 3855, 15);
+    if (k == 3) thirdFourth_ = rule;
+  }
+  line("Line11", 555, 60, 15, 3015);
+  line("Line12", 1335, 60, 15, 3015);
+  line("Line13", 2625, 60, 15, 3015);
   table_->installEventFilter(this);
   table_->hide();
 }
@@ -79,6 +100,7 @@ void GearPairTable::LayOutSharedWheel(const Model& m) {
                     .arg(shared ? QStringLiteral("white") : QStringLiteral("rgb(0,255,255)")));
   main3->setStyleSheet(style);
   main_[4]->setVisible(!shared);
+  thirdFourth_->resize(Px(shared ? 1330 : 2625), thirdFourth_->height());
 }
 
 void GearPairTable::Fill(const Model& m) {

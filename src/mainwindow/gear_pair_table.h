@@ -38,9 +38,10 @@ private:
 
   QWidget* table_;
   Row7<QLabel> gear_{};
-  Row7<QLabel> option_{};  // Label31
-  Row7<QLabel> main_{};    // Label32
-  Row7<QLabel> count_{};   // Label33
+  Row7<QLabel> option_{};           // Label31
+  Row7<QLabel> main_{};             // Label32
+  Row7<QLabel> count_{};            // Label33
+  QWidget* thirdFourth_ = nullptr;  // Line9
 };
 
 }  // namespace zv

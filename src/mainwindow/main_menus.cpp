@@ -72,6 +72,7 @@ void MainMenus::BuildTopBar(QWidget* client) {
                    QStringLiteral("background: transparent;"));
   printer_->setPixmap(PrinterPicture());
   printer_->setToolTip(QStringLiteral("Print"));
+  printer_->setAccessibleName(QStringLiteral("Print"));
   Label(bar_, QStringLiteral("Label5"), QStringLiteral("Primary"), TwipRect(2820, 75, 840, 375),
         HeadingStyle(), Qt::AlignLeft | Qt::AlignVCenter);
   Label(bar_, QStringLiteral("Label7"), QStringLiteral("Final"), TwipRect(2820, 495, 840, 375),

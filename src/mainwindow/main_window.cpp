@@ -300,6 +300,8 @@ void MainWindow::PlanShown(const PlanLoad& load) {
   menus_->SetCompare(true);
   view_.OfferRestore(false);
   ApplyView();
+  // The window's own layout applies from now on, as after Mode.
+  Relayout();
 }
 
 void MainWindow::RestorePlan() {

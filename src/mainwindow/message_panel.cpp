@@ -1,15 +1,18 @@
 #include "mainwindow/message_panel.h"
 
+#include "widgets/shrink_label.h"
 #include "widgets/twips.h"
 
 namespace zv {
 
 MessagePanel::MessagePanel(QWidget* parent)
     : QWidget(parent),
-      message_(new QLabel(this)),
+      message_(new ShrinkLabel(this)),
       command8_(new QPushButton(this)),
       command9_(new QPushButton(this)) {
   setObjectName(QStringLiteral("Picture20"));
+  // A solid panel: nothing under it shows through.
+  setAttribute(Qt::WA_StyledBackground);
   setAutoFillBackground(true);
   setStyleSheet(QStringLiteral(
       "#Picture20 { background: rgb(0,0,128); border: 2px solid rgb(192,192,192); }"));

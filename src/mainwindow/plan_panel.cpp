@@ -37,6 +37,10 @@ void PlanPanel::BuildPair(QWidget* bar) {
       FittedLabel(bar, QStringLiteral("Label8"), TwipRect(3675, 525, 915, 375), SilverBoxStyle());
   primarySpin_ = Spin(bar, QStringLiteral("Spin4"), TwipRect(4575, 75, 255, 375));
   finalSpin_ = Spin(bar, QStringLiteral("Spin5"), TwipRect(4575, 525, 255, 375));
+  primary_->setAccessibleName(QStringLiteral("Primary pair"));
+  final_->setAccessibleName(QStringLiteral("Final pair"));
+  primarySpin_->SetRole(QStringLiteral("Primary pair"));
+  finalSpin_->SetRole(QStringLiteral("Final pair"));
 }
 
 void PlanPanel::BuildColumns(QWidget* client) {
@@ -48,10 +52,15 @@ void PlanPanel::BuildColumns(QWidget* client) {
         QStringLiteral("color: %1; font: bold %2pt \"Arial\";")
             .arg(QLatin1String(kDesignColors[g]))
             .arg(g == 0 ? 7 : 9),
-        g == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        Qt::AlignLeft | Qt::AlignVCenter);
   }
+  // The headings line up with what stands under them: "GEAR" with the gear names (left),
+  // "ORG" with the reference speeds (right), so that the priority column's "Pri" fits
+  // between them when request mode shows it.
   reference_ = Panel(client, "Picture3", 840, 960, 480, 3615);
   ValueColumn(reference_, "Label2", "ORG", refSpeed_, 480, ValueStyle());
+  refSpeed_[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  refSpeed_[0]->setStyleSheet(QStringLiteral("color: rgb(192,192,192); font: bold 7pt \"Arial\";"));
   for (int g = 1; g <= 6; ++g) {
     refSpeed_[g]->setStyleSheet(QStringLiteral("color: %1; font: bold 9pt \"Arial\";")
                                     .arg(QLatin1String(kDesignColors[g])));
@@ -70,12 +79,12 @@ void PlanPanel::BuildTable(QWidget* client) {
       Panel(table_, "Picture26", 940, 0, 375, 3150, QStringLiteral("background: transparent;"));
   const QString small = QStringLiteral("color: white; font: 7pt \"Arial\";");
   for (int k = 1; k <= 5; ++k) {
+    // Steps shrink to their field, so a long negative step keeps its sign.
     refStep_[k] =
-        Label(refSteps, ArrayName("Label39", k), QString(), TwipRect(45, GapTop(k) + 90, 315, 195),
-              small, Qt::AlignRight | Qt::AlignVCenter);
-    step_[k] =
-        Label(steps, ArrayName("Label40", k), QString(), TwipRect(0, GapTop(k) + 90, 315, 195),
-              small, Qt::AlignRight | Qt::AlignVCenter);
+        FittedLabel(refSteps, ArrayName("Label39", k), TwipRect(45, GapTop(k) + 90, 315, 195),
+                    small, Qt::AlignRight | Qt::AlignVCenter);
+    step_[k] = FittedLabel(steps, ArrayName("Label40", k), TwipRect(0, GapTop(k) + 90, 315, 195),
+                           small, Qt::AlignRight | Qt::AlignVCenter);
   }
   auto* afterShift = Panel(table_, "Picture16", 1310, 0, 655, 3150);
   ValueColumn(afterShift, "Label11", "Shift", neAfterShift_, 600, ValueStyle());
@@ -98,10 +107,13 @@ void PlanPanel::BuildTable(QWidget* client) {
     option_[g] = FittedLabel(options, ArrayName("Label12", g), TwipRect(0, RowTop(g), 495, 375),
                              SilverBoxStyle());
     option_[g]->setCursor(Qt::PointingHandCursor);
+    option_[g]->setAccessibleName(QStringLiteral("%1 option").arg(QLatin1String(kGearRoles[g])));
   }
   auto* spins = Panel(table_, "Picture18", 3545, 0, 250, 3150);
-  for (int g = 1; g <= 6; ++g)
+  for (int g = 1; g <= 6; ++g) {
     optionSpin_[g] = Spin(spins, ArrayName("Spin6", g), TwipRect(0, RowTop(g), 240, 375));
+    optionSpin_[g]->SetRole(QStringLiteral("%1 option").arg(QLatin1String(kGearRoles[g])));
+  }
 
   restore_ = Button(table_, QStringLiteral("Command7"), "Restore", 300, 3225, 915, 315);
   restore_->setEnabled(false);
@@ -145,6 +157,8 @@ void PlanPanel::Connect() {
     static const int kTops[7] = {0, 3660, 3180, 2700, 2235, 1740, 1260};
     gearList_[g] = new PickList(ArrayName("Picture23", g), ArrayName("Grid2", g), client_);
     gearList_[g]->setGeometry(TwipRect(4880, kTops[g], 465, 380));
+    gearList_[g]->List()->setAccessibleName(
+        QStringLiteral("%1 options").arg(QLatin1String(kGearRoles[g])));
     connect(optionSpin_[g], &SpinButton::Down, this,
             [this, g] { emit Edited(StepGearRow(m_, view_, g, -1), false); });
     connect(optionSpin_[g], &SpinButton::Up, this,
@@ -156,6 +170,7 @@ void PlanPanel::Connect() {
   }
   finalList_ = new PickList(QStringLiteral("Picture24"), QStringLiteral("Grid1"), client_);
   finalList_->setGeometry(TwipRect(3780, 900, 1155, 3250));
+  finalList_->List()->setAccessibleName(QStringLiteral("Final pairs"));
   connect(finalList_, &PickList::Picked, this, [this](const QString& text) {
     emit Edited(PickFinal(m_, view_, text.toStdString()), true);
   });

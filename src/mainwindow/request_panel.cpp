@@ -24,13 +24,19 @@ void RequestPanel::Build(QWidget* client) {
   // Transparent, so that the gear names stay readable beside the option buttons.
   priority_ =
       Panel(client, "Picture1", 0, 960, 975, 3555, QStringLiteral("background: transparent;"));
+  // "Pri" stands over the option buttons, clear of "GEAR" to its left and "ORG" to its right.
   Label(priority_, QStringLiteral("Label4"), QStringLiteral("Pri"), TwipRect(600, 0, 375, 270),
-        HeadingStyle());
+        QStringLiteral("color: rgb(192,192,192); font: bold 7pt \"Arial\"; padding-right: 2px;"),
+        Qt::AlignRight | Qt::AlignVCenter);
   for (int g = 1; g <= 6; ++g) {
     priorityGear_[g] = new QRadioButton(priority_);
     priorityGear_[g]->setObjectName(ArrayName("Option1", g));
     priorityGear_[g]->setGeometry(TwipRect(750, RowTop(g), 225, 375));
     priorityGear_[g]->setAccessibleName(QStringLiteral("Priority gear %1").arg(g));
+    // A small indicator at the left of the button's field, clear of the reference speeds
+    // that the column beside it shows right-aligned.
+    priorityGear_[g]->setStyleSheet(
+        QStringLiteral("QRadioButton::indicator { width: 7px; height: 7px; }"));
   }
   priorityGear_[0] = new QRadioButton(QStringLiteral("None"), priority_);
   priorityGear_[0]->setObjectName(ArrayName("Option1", 0));
@@ -57,9 +63,8 @@ void RequestPanel::Build(QWidget* client) {
   auto* steps =
       Panel(speeds_, "Picture27", 660, 0, 375, 3150, QStringLiteral("background: transparent;"));
   for (int k = 1; k <= 5; ++k) {
-    step_[k] =
-        Label(steps, ArrayName("Label25", k), QString(), TwipRect(0, GapTop(k) + 90, 375, 195),
-              QStringLiteral("color: white; font: 7pt \"Arial\";"));
+    step_[k] = FittedLabel(steps, ArrayName("Label25", k), TwipRect(0, GapTop(k) + 90, 375, 195),
+                           QStringLiteral("color: white; font: 7pt \"Arial\";"));
   }
   auto* kinds = Panel(speeds_, "Picture6", 1080, 0, 1080, 3795);
   Label(kinds, QStringLiteral("Label3"), QStringLiteral("MODE"), TwipRect(0, 0, 1080, 270),
@@ -87,6 +92,9 @@ void RequestPanel::Build(QWidget* client) {
     aboveSpin_[g] = Spin(aboveSpins, ArrayName("Spin3", g), TwipRect(0, RowTop(g), 240, 375));
     belowSpin_[g]->setEnabled(false);
     aboveSpin_[g]->setEnabled(false);
+    const QString gear = QLatin1String(kGearRoles[g]);
+    belowSpin_[g]->SetRole(gear + QStringLiteral(" window below"));
+    aboveSpin_[g]->SetRole(gear + QStringLiteral(" window above"));
   }
   takeReference_ = Button(speeds_, QStringLiteral("Command10"), "O>R", 120, 3225, 495, 315);
   calculate_ = Button(speeds_, QStringLiteral("Command6"), "Calcurate", 2220, 3225, 1440, 315);
@@ -107,6 +115,8 @@ void RequestPanel::Build(QWidget* client) {
         Spin(engineSpeeds_, ArrayName("SpinButton1", g), TwipRect(915, RowTop(g), 315, 420));
     reqSpin_[g] =
         Spin(engineSpeeds_, ArrayName("SpinButton2", g), TwipRect(2415, RowTop(g), 315, 420));
+    baseSpin_[g]->SetRole(QLatin1String(kGearRoles[g]) + QStringLiteral(" base engine speed"));
+    reqSpin_[g]->SetRole(QLatin1String(kGearRoles[g]) + QStringLiteral(" wanted engine speed"));
   }
   engineSpeeds_->hide();
 }

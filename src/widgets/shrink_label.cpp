@@ -13,13 +13,19 @@ void ShrinkLabel::paintEvent(QPaintEvent*) {
   const QRect box = contentsRect().adjusted(1, 0, -1, 0);
   QFont f = font();
   const QString shown = text();
-  while (f.pointSizeF() > 4.0 && QFontMetrics(f).horizontalAdvance(shown) > box.width()) {
-    f.setPointSizeF(f.pointSizeF() - 0.5);
-  }
+  const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+  // A single line must fit the width; wrapped text the whole box.
+  const auto fits = [&](const QFont& font) {
+    const QFontMetrics metrics(font);
+    if (!wordWrap()) return metrics.horizontalAdvance(shown) <= box.width();
+    const QRect needed = metrics.boundingRect(box, flags, shown);
+    return needed.height() <= box.height() && needed.width() <= box.width();
+  };
+  while (f.pointSizeF() > 4.0 && !fits(f)) f.setPointSizeF(f.pointSizeF() - 0.5);
   p.setFont(f);
   p.setPen(
       palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-  p.drawText(box, static_cast<int>(alignment()), shown);
+  p.drawText(box, flags, shown);
 }
 
 }  // namespace zv

@@ -1,6 +1,6 @@
 #pragma once
 // A label whose text shrinks to fit its box, for short codes shown in large type in small
-// fields (gear option labels, sprocket pairs).
+// fields (gear option labels, sprocket pairs), and for wrapped messages in a fixed box.
 
 #include <QLabel>
 

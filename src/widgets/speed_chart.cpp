@@ -1,8 +1,10 @@
 #include "widgets/speed_chart.h"
 
 #include <QMouseEvent>
+
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "calc/request.h"
 #include "widgets/twips.h"
@@ -178,12 +180,33 @@ void ChartFrame::paintEvent(QPaintEvent*) {
   line(480, 5520, 4460, 5520);  // Line2
 
   // Axis labels at the size the frame's width gives them.
+  p.setFont(AxisFont());
+  for (const AxisLabel& label : AxisLabels()) {
+    p.drawText(label.rect, Qt::AlignLeft | Qt::AlignTop, label.text);
+  }
+}
+
+QFont ChartFrame::AxisFont() const {
   QFont font(QStringLiteral("Arial"));
   font.setPointSizeF(std::max(5.0, std::round(Tw(width()) / 550.0)));
-  p.setFont(font);
+  return font;
+}
+
+std::vector<ChartFrame::AxisLabel> ChartFrame::AxisLabels() const {
+  // Each label takes the room its text needs and stays in the part of the frame that is
+  // seen (the frame may reach past the window's edge): the last number is moved in rather
+  // than cut, and large sizes are not clipped.
+  const QFontMetricsF metrics(AxisFont());
+  const double seen = parentWidget() != nullptr
+                          ? std::min<double>(width(), parentWidget()->width() - x())
+                          : width();
+  std::vector<AxisLabel> labels;
   const auto text = [&](double x, double y, const QString& s) {
-    const QPointF at = FrameToWidget(QPointF(x, y));
-    p.drawText(QRectF(at, QSizeF(200, 40)), Qt::AlignLeft | Qt::AlignTop, s);
+    QPointF at = FrameToWidget(QPointF(x, y));
+    if (at.x() >= seen) return;  // a tick beyond the axis' end (MaxNe) has no label
+    const QSizeF size(metrics.horizontalAdvance(s) + 1.0, metrics.height());
+    at.setX(std::clamp(at.x(), 0.0, std::max(0.0, seen - size.width())));
+    labels.push_back({QRectF(at, size), s});
   };
   const double u = u_;
   const double v = v_;
@@ -196,6 +219,7 @@ void ChartFrame::paintEvent(QPaintEvent*) {
   text(15 * u + 400, 5640, QStringLiteral("15"));
   text(20 * u + 400, 5640, QStringLiteral("20"));
   text(3480, 5805, QStringLiteral("(x1000rpm)"));
+  return labels;
 }
 
 // --- drawing ---

@@ -90,6 +90,14 @@ public:
   // x of the tick for i x 1000 rpm, in frame units.
   double TickX(int i) const { return (480.0 + i * static_cast<double>(u_)) * 1.008; }
 
+  // The axis numbers and the unit caption where they are drawn, in widget pixels.
+  struct AxisLabel {
+    QRectF rect;
+    QString text;
+  };
+  std::vector<AxisLabel> AxisLabels() const;
+  QFont AxisFont() const;
+
 protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

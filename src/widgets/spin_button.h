@@ -13,8 +13,11 @@ class SpinButton : public QWidget {
 
 public:
   explicit SpinButton(QWidget* parent = nullptr);
-  // Light grey arrows while disabled, black while enabled.
+  // Grey arrows while disabled, black while enabled.
   void SetActive(bool active);
+  // What the button steps, for screen readers and test tools: the halves are named
+  // "<role> up" and "<role> down".
+  void SetRole(const QString& role);
 
   QToolButton* UpButton() const { return up_; }
   QToolButton* DownButton() const { return down_; }

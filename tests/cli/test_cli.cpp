@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,13 +29,20 @@ std::string Slurp(const std::string& path) {
   return ss.str();
 }
 
-// Runs the tool; its output and error output pass through files in dir.
-CliRun Cli(const std::string& args, const std::string& env = "LC_ALL=C",
-           const std::string& dir = ::testing::TempDir()) {
-  const std::string out = dir + "/cli_out.txt";
-  const std::string err = dir + "/cli_err.txt";
-  const std::string cmd =
-      "env " + env + " " + ZV_CLI + " " + args + " >" + out + " 2>" + err + " </dev/null";
+// The path as one word of a shell command.
+std::string Quoted(const std::string& path) {
+  std::string q = "'";
+  for (const char c : path) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+// Runs the tool; its output and error output pass through files in dir, which no other test
+// uses.
+CliRun RunCli(const std::string& args, const std::string& env, const std::string& dir) {
+  const std::string out = dir + "/out.txt";
+  const std::string err = dir + "/err.txt";
+  const std::string cmd = "env " + env + " " + ZV_CLI + " " + args + " >" + Quoted(out) + " 2>" +
+                          Quoted(err) + " </dev/null";
   const int status = std::system(cmd.c_str());
   CliRun r;
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -80,7 +86,10 @@ Json Pick(const Json& object, std::initializer_list<const char*> keys) {
 class OwnTempDir {
 public:
   OwnTempDir() {
-    std::string pattern = (std::filesystem::path(::testing::TempDir()) / "zv_cli_XXXXXX").string();
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec) return;
+    std::string pattern = (base / "zv_cli_XXXXXX").string();
     if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
   }
   ~OwnTempDir() {
@@ -97,6 +106,30 @@ private:
   std::string path_;
 };
 
+// Gives each test a folder of its own: the tool's captured output and every file the test or
+// the tool writes go there, so that tests running at the same time never share a file.
+template <class Base>
+class WithOwnDir : public Base {
+protected:
+  void SetUp() override {
+    ASSERT_FALSE(dir_.Path().empty()) << "no temporary folder could be made";
+  }
+
+  // Runs the tool with its output captured in this test's folder.
+  CliRun Cli(const std::string& args, const std::string& env = "LC_ALL=C") const {
+    return RunCli(args, env, dir_.Path());
+  }
+
+  // A file in this test's folder.
+  std::string InDir(const std::string& name) const { return dir_.Path() + "/" + name; }
+
+  const OwnTempDir dir_;
+};
+
+class CliCheck : public WithOwnDir<::testing::Test> {};
+class CliTable : public WithOwnDir<::testing::Test> {};
+class CliSearch : public WithOwnDir<::testing::Test> {};
+
 struct ExitCase {
   const char* name;
   std::string args;
@@ -106,7 +139,7 @@ struct ExitCase {
 
 void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
 
-class ExitCodes : public ::testing::TestWithParam<ExitCase> {};
+class ExitCodes : public WithOwnDir<::testing::TestWithParam<ExitCase>> {};
 
 TEST_P(ExitCodes, TellUsageAndFileProblemsApart) {
   const auto& c = GetParam();
@@ -143,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "does not exist"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
-TEST(CliCheck, SummarisesTheMachine) {
+TEST_F(CliCheck, SummarisesTheMachine) {
   const CliRun r = Cli("check " + kZo4);
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.out, "ZO4: 3 front sprockets, 9 rear sprockets, 4 primary pairs, 5 option rows\n");
@@ -152,14 +185,14 @@ TEST(CliCheck, SummarisesTheMachine) {
             "ZR5: 2 front sprockets, 4 rear sprockets, 2 primary pairs, 3 option rows, 5 gears\n");
 }
 
-TEST(CliCheck, WarnsAboutSkippedStatementsWithTheirLine) {
+TEST_F(CliCheck, WarnsAboutSkippedStatementsWithTheirLine) {
   const CliRun r = Cli("check " + kData + "/skipped_items.RAT");
   EXPECT_EQ(r.code, 0);
   EXPECT_NE(r.err.find("skipped_items.RAT:4: warning: skipped: \"x5\""), std::string::npos)
       << r.err;
 }
 
-TEST(CliTable, JsonHoldsTheFirstPlanOfTheMachine) {
+TEST_F(CliTable, JsonHoldsTheFirstPlanOfTheMachine) {
   const CliRun r = Cli("table " + kZo4 + " --json");
   ASSERT_EQ(r.code, 0) << r.err;
   const Json j = ParseJson(r);
@@ -183,7 +216,7 @@ TEST(CliTable, JsonHoldsTheFirstPlanOfTheMachine) {
   EXPECT_EQ(r.out.back(), '\n');
 }
 
-TEST(CliTable, OptionsOverrideTheMachinesSettings) {
+TEST_F(CliTable, OptionsOverrideTheMachinesSettings) {
   const CliRun r = Cli("table " + kZo4 + " --json --tyre 2 --shift-ne 14000 --check-ne 9000");
   ASSERT_EQ(r.code, 0) << r.err;
   const Json j = ParseJson(r);
@@ -192,7 +225,7 @@ TEST(CliTable, OptionsOverrideTheMachinesSettings) {
                        R"({"tyre_l": 2, "shift_ne": 14000, "check_ne": 9000})"));
 }
 
-TEST(CliTable, TextsFollowTheRegionalDecimalSeparator) {
+TEST_F(CliTable, TextsFollowTheRegionalDecimalSeparator) {
   const CliRun r = Cli("table " + kZo4 + " --json --tyre 1,9", "LC_ALL=de_DE.UTF-8");
   ASSERT_EQ(r.code, 0) << r.err;
   const Json j = ParseJson(r);
@@ -201,7 +234,7 @@ TEST(CliTable, TextsFollowTheRegionalDecimalSeparator) {
   EXPECT_TRUE(SameJson(Pick(j, {"tyre_l"}), R"({"tyre_l": 1.9})"));
 }
 
-TEST(CliTable, PlainTableShowsEveryGear) {
+TEST_F(CliTable, PlainTableShowsEveryGear) {
   const CliRun r = Cli("table " + kZo4);
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("Machine ZO4"), std::string::npos) << r.out;
@@ -210,14 +243,13 @@ TEST(CliTable, PlainTableShowsEveryGear) {
   }
 }
 
-TEST(CliTable, WrittenPlanReadsBackWithoutDifferences) {
-  const std::string plan = ::testing::TempDir() + "/cli_plan.zo4";
-  std::remove(plan.c_str());
-  const CliRun write = Cli("table " + kZo4 + " --shift-ne 13500 --write " + plan);
+TEST_F(CliTable, WrittenPlanReadsBackWithoutDifferences) {
+  const std::string plan = InDir("plan.zo4");
+  const CliRun write = Cli("table " + kZo4 + " --shift-ne 13500 --write " + Quoted(plan));
   ASSERT_EQ(write.code, 0) << write.err;
   EXPECT_EQ(Slurp(plan).rfind("FROM:ZO4.RAT\r\n1.9\r\n13500\r\n", 0), 0u);
 
-  const CliRun read = Cli("table " + kZo4 + " " + plan + " --json");
+  const CliRun read = Cli("table " + kZo4 + " " + Quoted(plan) + " --json");
   ASSERT_EQ(read.code, 0) << read.err;
   EXPECT_EQ(read.err, "");
   const Json j = ParseJson(read);
@@ -233,12 +265,11 @@ TEST(CliTable, WrittenPlanReadsBackWithoutDifferences) {
   }
 }
 
-TEST(CliTable, PlanFileProblemsAreFileErrors) {
-  const std::string dir = ::testing::TempDir();
-  const std::string other = dir + "/cli_other.zr5";
+TEST_F(CliTable, PlanFileProblemsAreFileErrors) {
+  const std::string other = InDir("other.zr5");
   std::ofstream(other, std::ios::binary)
       << "FROM:ZR5.RAT\r\n1.9\r\n13000\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n";
-  const CliRun another = Cli("table " + kZo4 + " " + other);
+  const CliRun another = Cli("table " + kZo4 + " " + Quoted(other));
   EXPECT_EQ(another.code, 3);
   EXPECT_NE(another.err.find("plan of machine ZR5, not of ZO4"), std::string::npos) << another.err;
 
@@ -251,12 +282,12 @@ TEST(CliTable, PlanFileProblemsAreFileErrors) {
   EXPECT_EQ(machine.code, 3);
   EXPECT_NE(machine.err.find("machine file, not a plan"), std::string::npos);
 
-  const CliRun unwritable = Cli("table " + kZo4 + " --write " + dir + "/no/such/dir/p.zo4");
+  const CliRun unwritable = Cli("table " + kZo4 + " --write " + Quoted(InDir("no/such/dir/p.zo4")));
   EXPECT_EQ(unwritable.code, 3);
   EXPECT_NE(unwritable.err.find("does not exist"), std::string::npos) << unwritable.err;
 }
 
-TEST(CliTable, InconsistentPlanIsShownWithAWarning) {
+TEST_F(CliTable, InconsistentPlanIsShownWithAWarning) {
   const CliRun r = Cli("table " + kZo4 + " " + kData + "/inconsistent_plan.zo4");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.err.find("warning: the speeds stored in the file do not follow"), std::string::npos)
@@ -264,7 +295,7 @@ TEST(CliTable, InconsistentPlanIsShownWithAWarning) {
   EXPECT_NE(r.out.find("-4.8"), std::string::npos) << r.out;
 }
 
-TEST(CliSearch, ListsPlansInTheOrderFound) {
+TEST_F(CliSearch, ListsPlansInTheOrderFound) {
   const CliRun r = Cli("search " + kZo4 + " --speeds 65,85,105,122,138,150 --min-plan 3 --json");
   ASSERT_EQ(r.code, 0) << r.err;
   const Json j = ParseJson(r);
@@ -290,7 +321,7 @@ TEST(CliSearch, ListsPlansInTheOrderFound) {
   }
 }
 
-TEST(CliSearch, ManualGearKeepsItsWindowAndNoPlanExitsOne) {
+TEST_F(CliSearch, ManualGearKeepsItsWindowAndNoPlanExitsOne) {
   const CliRun held =
       Cli("search " + kZo4 + " --speeds 65,85,105,122,138,150 --manual 3:1:1 --json");
   ASSERT_EQ(held.code, 0) << held.err;
@@ -317,12 +348,10 @@ struct TextCase {
 
 void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
-class JsonText : public ::testing::TestWithParam<TextCase> {};
+class JsonText : public WithOwnDir<::testing::TestWithParam<TextCase>> {};
 
 TEST_P(JsonText, ReadsBackAsTheMachineFileWroteIt) {
   const auto& c = GetParam();
-  const OwnTempDir dir;
-  ASSERT_FALSE(dir.Path().empty());
   std::string text = Slurp(kZo4);
   const std::string name = "\r\nZO4\r\n";
   const std::string row = "\r\n13/32,";
@@ -330,10 +359,10 @@ TEST_P(JsonText, ReadsBackAsTheMachineFileWroteIt) {
   text.replace(text.find(name), name.size(), "\r\n" + c.machine + "\r\n");
   ASSERT_NE(text.find(row), std::string::npos);
   text.replace(text.find(row), row.size(), "\r\n" + c.label + ",");
-  const std::string machine = dir.Path() + "/machine.RAT";
+  const std::string machine = InDir("machine.RAT");
   std::ofstream(machine, std::ios::binary) << text;
 
-  const CliRun table = Cli("table " + machine + " --json", "LC_ALL=C", dir.Path());
+  const CliRun table = Cli("table " + Quoted(machine) + " --json");
   ASSERT_EQ(table.code, 0) << table.err;
   const Json j = ParseJson(table);
   ASSERT_TRUE(j.is_object()) << table.out;
@@ -341,8 +370,7 @@ TEST_P(JsonText, ReadsBackAsTheMachineFileWroteIt) {
   EXPECT_EQ(j.at("gears").at(0).at("label"), c.label);
 
   const CliRun search =
-      Cli("search " + machine + " --speeds 65,85,105,122,138,150 --manual 3:1:1 --json", "LC_ALL=C",
-          dir.Path());
+      Cli("search " + Quoted(machine) + " --speeds 65,85,105,122,138,150 --manual 3:1:1 --json");
   ASSERT_EQ(search.code, 0) << search.err;
   const Json found = ParseJson(search);
   ASSERT_TRUE(found.is_object()) << search.out;

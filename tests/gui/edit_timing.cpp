@@ -9,10 +9,12 @@
 
 #include "mainwindow/main_window.h"
 #include "sample_model.h"
+#include "shell/font_setup.h"
 #include "widgets/spin_button.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  zv::PreferOutlineGlyphs();
   QApplication app(argc, argv);
   zv::Model m = zv::test::SampleModel();
   zv::MainWindow w(m);

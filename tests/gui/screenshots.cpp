@@ -7,14 +7,19 @@
 
 #include <cstdio>
 
+#include <QLineEdit>
+#include <QPushButton>
 #include "dialogs/file_dialog.h"
+#include "dialogs/plan_selection_dialog.h"
 #include "mainwindow/file_commands.h"
 #include "mainwindow/main_window.h"
 #include "sample_model.h"
+#include "shell/font_setup.h"
 #include "shell/messages.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  zv::PreferOutlineGlyphs();
   QApplication app(argc, argv);
   if (argc < 2) {
     std::fprintf(stderr, "usage: zv_screenshots OUTPUT_FOLDER\n");
@@ -29,6 +34,7 @@ int main(int argc, char** argv) {
   if (!QTest::qWaitForWindowExposed(&w)) return 1;
   w.ModeButton(Qt::LeftButton);
   w.grab().save(out + "/main.png");
+  w.findChild<QPushButton*>(QStringLiteral("Command11"))->click();  // the plan as reference
 
   m.Changed = zv::Changed::Yes;
   w.findChild<QAction*>(QStringLiteral("menu_data_load"))->trigger();
@@ -45,6 +51,70 @@ int main(int argc, char** argv) {
   dialog.SetNameText(QStringLiteral("ZO4.RAT"));
   dialog.ShowMessage(m.Msg[zv::kMsgOverwrite]);
   dialog.grab().save(out + "/dialog_save.png");
+  dialog.hide();
+
+  // Request mode with the priority panel, then the no-plan question.
+  w.ModeButton(Qt::LeftButton);
+  w.grab().save(out + "/request.png");
+  w.ModeButton(Qt::RightButton);
+  w.grab().save(out + "/request_rpm.png");
+  w.ModeButton(Qt::RightButton);
+  for (int g = 1; g <= 6; ++g) {
+    w.findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(g))->setText(QStringLiteral("300"));
+  }
+  w.findChild<QPushButton*>(QStringLiteral("Command1_1"))->click();  // one gear MANUAL
+  w.StartCalculation();
+  QTest::qWait(200);
+  w.grab().save(out + "/no_plan.png");
+  w.findChild<QPushButton*>(QStringLiteral("Command9"))->click();
+  w.ModeButton(Qt::LeftButton);  // back to the plan
+
+  // The gear-pair table over the chart.
+  m.Mode = zv::Mode::Change;
+  QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("Picture21")), Qt::RightButton);
+  w.grab().save(out + "/gear_pairs.png");
+
+  // A large window.
+  w.resize(1100, 820);
+  QTest::qWait(50);
+  w.grab().save(out + "/large.png");
+  w.resize(637, 520);
+
+  // The plan selection dialog.
+  for (int g = 1; g <= 6; ++g) m.ReqSpeed[g] = static_cast<float>(60 + 18 * g);
+  m.Plans = {*zv::PlanRecord::Parse("1,2,1,1,2,1,2,1"), *zv::PlanRecord::Parse("1,1,1,1,1,1,2,1")};
+  zv::PlanSelectionDialog selection(m);
+  selection.show();
+  if (!QTest::qWaitForWindowExposed(&selection)) return 1;
+  selection.grab().save(out + "/selection.png");
+  selection.hide();
+
+  // The five-speed machine.
+  zv::Model five = zv::test::SampleModel();
+  zv::LoadMachineFile(five, std::string(ZV_SAMPLE_DIR) + "/ZR5.RAT",
+                      zv::LegacyEncoding::Windows1252);
+  zv::MainWindow w5(five);
+  w5.MachineLoaded();
+  w5.show();
+  if (!QTest::qWaitForWindowExposed(&w5)) return 1;
+  w5.ModeButton(Qt::LeftButton);
+  w5.grab().save(out + "/five_speed.png");
+
+  // Japanese.
+  zv::Model jp = zv::test::SampleModel();
+  jp.Language = "JP";
+  jp.JapanLocale = 1;
+  jp.ProductName = "ぞるばんた君[1] - ";
+  jp.ChangedSuffix = " - 変更";
+  zv::LoadMessages(jp);
+  zv::MainWindow wj(jp);
+  wj.MachineLoaded();
+  wj.show();
+  if (!QTest::qWaitForWindowExposed(&wj)) return 1;
+  wj.ModeButton(Qt::LeftButton);
+  jp.Changed = zv::Changed::Yes;
+  wj.findChild<QAction*>(QStringLiteral("menu_data_load"))->trigger();
+  wj.grab().save(out + "/japanese.png");
   std::printf("written to %s\n", qPrintable(out));
   return 0;
 }

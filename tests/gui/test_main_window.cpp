@@ -11,6 +11,7 @@
 #include "formats/machine_file.h"
 #include "formats/open_dispatch.h"
 #include "mainwindow/main_window.h"
+#include "shell/font_setup.h"
 #include "shell/messages.h"
 #include "shell/registry.h"
 #include "window_fixture.h"
@@ -108,6 +109,21 @@ TEST_F(MainWindowTest, ForbiddenThirdFourthPairBlocksSaving) {
   EXPECT_TRUE(Find<QLabel>("Label12_3")->styleSheet().contains(QStringLiteral("rgb(192,192,192)")));
   EXPECT_TRUE(Find<QWidget>("Command5")->isEnabled());
   EXPECT_TRUE(Find<QAction>("menu_save")->isEnabled());
+}
+
+TEST_F(MainWindowTest, OrgTakesThePlanAsReference) {
+  w->ModeButton(Qt::LeftButton);
+  Spin("Spin6_2", true);
+  QTest::mouseClick(Find<QPushButton>("Command11"), Qt::LeftButton);
+  for (int g = 1; g <= kGearCount; ++g) {
+    const std::string n = std::to_string(g);
+    EXPECT_EQ(Find<QLabel>(("Label2_" + n).c_str())->text(),
+              Find<QLabel>(("Label9_" + n).c_str())->text())
+        << g;
+    EXPECT_EQ(Find<QLabel>(("Label10_" + n).c_str())->text(), QStringLiteral("+-0")) << g;
+  }
+  EXPECT_EQ(Find<QLabel>("Label39_1")->text(), Find<QLabel>("Label40_1")->text());
+  EXPECT_TRUE(Find<QWidget>("Picture15")->isVisible());
 }
 
 TEST_F(MainWindowTest, TypedNumbersAreCheckedWithABeep) {
@@ -309,6 +325,7 @@ TEST_F(MainWindowTest, ResizeDoesNothingBeforeWorkStarts) {
 int main(int argc, char** argv) {
   // Widgets are tested on real windows without a screen.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  zv::PreferOutlineGlyphs();
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
