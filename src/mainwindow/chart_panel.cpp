@@ -37,6 +37,13 @@ ChartPanel::ChartPanel(QWidget* client) : QObject(client) {
         TwipRect(0, 30, 1140, 240), HeadingStyle(), Qt::AlignRight | Qt::AlignVCenter);
   Label(captions_, QStringLiteral("Label26"), QStringLiteral("Check Ne"),
         TwipRect(0, 285, 1140, 240), HeadingStyle(), Qt::AlignRight | Qt::AlignVCenter);
+  noMachine_ = new QLabel(frame_->Area());
+  noMachine_->setObjectName(QStringLiteral("NoMachine"));
+  noMachine_->setAlignment(Qt::AlignCenter);
+  noMachine_->setWordWrap(true);
+  noMachine_->setStyleSheet(QStringLiteral(
+      "color: rgb(192,192,192); font: bold 11pt \"Arial\"; background: transparent;"));
+  noMachine_->hide();
   connect(shift_, &QScrollBar::valueChanged, this, &ChartPanel::ShiftMoved);
   connect(check_, &QScrollBar::valueChanged, this, &ChartPanel::CheckMoved);
   connect(frame_->Area(), &ChartArea::RightClicked, this, &ChartPanel::RightClicked);
@@ -100,6 +107,14 @@ void ChartPanel::ShowRequestTitle(bool shown) {
 void ChartPanel::SetSlidersEnabled(bool on) {
   shift_->setEnabled(on);
   check_->setEnabled(on);
+}
+
+void ChartPanel::ShowNoMachine(bool shown, bool japanese) {
+  noMachine_->setText(japanese ? QStringLiteral("機種ファイルが読み込まれていません")
+                               : QStringLiteral("No machine file is loaded"));
+  if (japanese) noMachine_->setFont(QFont(QStringLiteral("IPAPGothic"), 11, QFont::Bold));
+  noMachine_->setGeometry(frame_->Area()->rect());
+  noMachine_->setVisible(shown);
 }
 
 void ChartPanel::ShowSliders(bool shown) {

@@ -3,6 +3,7 @@
 // it the Shift Ne and Check Ne sliders (HScroll1, HScroll2) with their captions (Picture29).
 // A slider moved by the user reports its value; values set by the window report nothing.
 
+#include <QLabel>
 #include <QObject>
 #include <QScrollBar>
 
@@ -42,6 +43,8 @@ public:
   void HideLegend();
   void ShowRequestTitle(bool shown);
   void SetSlidersEnabled(bool on);
+  // Says on the chart that no machine is loaded (nothing can be shown or saved then).
+  void ShowNoMachine(bool shown, bool japanese);
   void ShowSliders(bool shown);
 
 signals:
@@ -55,6 +58,7 @@ private:
   QScrollBar* shift_;
   QScrollBar* check_;
   QWidget* captions_;  // Picture29
+  QLabel* noMachine_;
 };
 
 }  // namespace zv

@@ -68,6 +68,7 @@ MainWindow::MainWindow(Model& model, QWidget* parent) : QMainWindow(parent), m_(
   startDataPath_ = m_.DataPath;
   ConnectFileCommands();
   LoadSetUp();
+  chart_->ShowNoMachine(m_.MachineKey.empty(), m_.JapanLocale == 1);
   ApplyView();
 }
 
@@ -239,6 +240,7 @@ void MainWindow::DrawRequestDiagram() { chart_->DrawRequest(m_, m_.Mode != Mode:
 // --- machine and plan display ---
 
 void MainWindow::MachineLoaded() {
+  chart_->ShowNoMachine(false, m_.JapanLocale == 1);
   plan_->ClearReference();
   request_->ClearRequests();
   ResetChart();

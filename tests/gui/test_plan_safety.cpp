@@ -134,6 +134,8 @@ TEST_F(PlanSafety, NothingSavesWithoutAMachine) {
   auto* saveItem = bare.findChild<QAction*>(QStringLiteral("menu_save"));
   EXPECT_FALSE(save->isEnabled());
   EXPECT_FALSE(saveItem->isEnabled());
+  EXPECT_TRUE(bare.findChild<QLabel*>(QStringLiteral("NoMachine"))->isVisible())
+      << "the window says that no machine is loaded";
   saveItem->setEnabled(true);  // even a save reached some other way
   saveItem->trigger();
   EXPECT_FALSE(bare.Files().Dialog().isVisible());
