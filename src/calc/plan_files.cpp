@@ -39,6 +39,7 @@ PlanLoad ReadPlan(Model& m, ItemReader& in, const std::filesystem::path& file, C
   m.PendingAction = PendingAction::None;  // a load that waited behind the question is done
   const auto u8 = file.u8string();
   m.OpenedPath.assign(u8.begin(), u8.end());
+  m.CurrentDataFile = m.OpenedPath;
   m.DataPath = FolderOf(file);
   m.Changed = Changed::No;
   m.ExtraChange = YesNo::No;
@@ -66,6 +67,8 @@ PlanSave WritePlan(Model& m, const std::filesystem::path& path, ChangeView& view
   }
   save.error = SaveFileAtomically(path, PlanText(m));
   if (!save.ok()) return save;
+  const auto u8 = path.u8string();
+  m.CurrentDataFile.assign(u8.begin(), u8.end());
   save.snapshotError = WriteSnapshot(m);
   m.Changed = Changed::No;
   m.ExtraChange = YesNo::No;  // what was typed before is saved now

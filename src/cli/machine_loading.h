@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/speed_table.h"
 #include "formats/machine_file.h"
 #include "shell/regional_settings.h"
 
@@ -16,5 +17,10 @@ inline constexpr int kExitBadFile = 3;
 // separators. Prints skipped statements as warnings and a structural error as an error
 // on stderr, each with the file name and line. Returns false when no machine was loaded.
 bool LoadMachineForCli(Model& m, const std::string& path, const RegionalSettings& regional);
+
+// Reads a plan file of the loaded machine into m; texts gets its table. Prints why it cannot
+// (with the file and line) and returns false.
+bool LoadPlanForCli(Model& m, const std::string& path, const RegionalSettings& regional,
+                    SpeedTableTexts& texts);
 
 }  // namespace zv::cli

@@ -19,6 +19,11 @@ std::string UsageText() {
          "                     [--priority G] [--min-plan N] [--tyre M] [--shift-ne RPM] [--json]\n"
          "      plans of the machine's parts that reach the requested speeds (km/h) at the\n"
          "      shift engine speed; --manual holds gear G within -MINUS/+PLUS km/h\n"
+         "  zorvanta-cli render MACHINE.RAT [PLANFILE] -o FILE [--size WxH] [--gear-pairs]\n"
+         "                     [--tyre M] [--shift-ne RPM] [--check-ne RPM]\n"
+         "      the plan's sheet: FILE.png, .bmp or .svg is the picture (--size 640x480,\n"
+         "      800x600, 1024x768 or 1280x960; 1024x768 by default), FILE.pdf the printed\n"
+         "      page (A4); --gear-pairs adds the wheels of the machine's combination file\n"
          "  zorvanta-cli check MACHINE.RAT\n"
          "      whether the machine file reads, with a one-line summary\n"
          "exit codes: 0 success, 1 no plan found, 2 usage error,\n"
@@ -39,6 +44,7 @@ int main(int argc, char* argv[]) {
   if (command == "table") return RunTable(args);
   if (command == "check") return RunCheck(args);
   if (command == "search") return RunSearch(args);
+  if (command == "render") return RunRender(args);
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << UsageText();
     return kExitOk;

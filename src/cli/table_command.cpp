@@ -118,43 +118,6 @@ void PrintTable(const Model& m, const SpeedTableTexts& t) {
   std::cout << out.str();
 }
 
-// Reads the plan file into the loaded machine. Prints why it cannot and returns false.
-bool LoadPlanForCli(Model& m, const std::string& path, const RegionalSettings& regional,
-                    SpeedTableTexts& texts) {
-  auto file = OpenAndClassify(m, PathFromUtf8(path), regional.legacyEncoding);
-  const std::string where = "zorvanta-cli: " + path;
-  switch (file.kind) {
-    case OpenKind::PlanOfLoaded:
-      break;
-    case OpenKind::PlanOfAnother:
-      std::cerr << where << ": error: this is a plan of machine " << file.machineName << ", not of "
-                << m.MachineName << "\n";
-      return false;
-    case OpenKind::MachineFile:
-      std::cerr << where << ": error: this is a machine file, not a plan\n";
-      return false;
-    case OpenKind::Unreadable:
-      std::cerr << where << ": error: " << file.error << "\n";
-      return false;
-    default:
-      std::cerr << where << ":1: error: not a data file (it must begin with FROM:)\n";
-      return false;
-  }
-  ChangeView view;
-  const PlanLoad load = ReadPlan(m, *file.rest, PathFromUtf8(path), view);
-  if (!load.ok) {
-    std::cerr << where << ":" << load.fault.line << ": error: " << load.fault.message << "\n";
-    return false;
-  }
-  if (load.inconsistent) {
-    std::cerr << where
-              << ": warning: the speeds stored in the file do not follow from its "
-                 "gear, primary and final selections\n";
-  }
-  texts = load.texts;
-  return true;
-}
-
 }  // namespace
 
 int RunTable(const std::vector<std::string>& args) {

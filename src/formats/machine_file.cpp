@@ -252,6 +252,7 @@ void ClearMachine(Model& m) {
   m.RefSpeed.fill(0.0f);
   m.ReqSpeed.fill(0.0f);
   m.Remark.clear();
+  m.CurrentDataFile.clear();
 }
 
 MachineFileReport ReadMachineFile(Model& m, ItemReader& in) {

@@ -72,6 +72,11 @@ bool GearPairTable::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+std::optional<CombinationValues> GearPairTable::Shown() const {
+  if (!table_->isVisible()) return std::nullopt;
+  return shown_;
+}
+
 void GearPairTable::Toggle(const Model& m) {
   if (m.Mode != Mode::Change) return;
   LayOutSharedWheel(m);
@@ -113,6 +118,7 @@ void GearPairTable::Fill(const Model& m) {
     if (values.main[g]) main_[g]->setText(Q(*values.main[g]));
     if (values.count[g]) count_[g]->setText(Q(*values.count[g]));
   }
+  shown_ = values;
   QFont font = main3->font();
   font.setPointSize(values.sharedMainFontSize.value_or(11));
   main3->setFont(font);

@@ -7,6 +7,9 @@
 #include <QObject>
 #include <QWidget>
 
+#include <optional>
+
+#include "formats/combination_file.h"
 #include "mainwindow/form2_style.h"
 #include "model/model.h"
 
@@ -28,6 +31,8 @@ public:
   // The gear names' labels (Label44) in the gear colours.
   Row7<QLabel>& GearLabels() { return gear_; }
   Row7<QLabel>& Cells(int column);  // 0 plan option, 1 main wheel, 2 count wheel
+  // The wheels the open table shows; nothing while it is closed.
+  std::optional<CombinationValues> Shown() const;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,6 +47,7 @@ private:
   Row7<QLabel> main_{};             // Label32
   Row7<QLabel> count_{};            // Label33
   QWidget* thirdFourth_ = nullptr;  // Line9
+  CombinationValues shown_;
 };
 
 }  // namespace zv

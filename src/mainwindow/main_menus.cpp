@@ -15,7 +15,7 @@ namespace zv {
 namespace {
 
 // The printer picture of the top bar.
-QPixmap PrinterPicture() {
+QPixmap DrawPrinterPicture() {
   QPixmap pm(28, 30);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
@@ -70,7 +70,7 @@ void MainMenus::BuildTopBar(QWidget* client) {
   save_->setEnabled(false);
   printer_ = Label(bar_, QStringLiteral("Picture28"), QString(), TwipRect(2280, 180, 480, 600),
                    QStringLiteral("background: transparent;"));
-  printer_->setPixmap(PrinterPicture());
+  printer_->setPixmap(DrawPrinterPicture());
   printer_->setToolTip(QStringLiteral("Print"));
   printer_->setAccessibleName(QStringLiteral("Print"));
   Label(bar_, QStringLiteral("Label5"), QStringLiteral("Primary"), TwipRect(2820, 75, 840, 375),

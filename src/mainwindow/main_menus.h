@@ -44,6 +44,11 @@ public:
   QAction* ModeItem() const { return modeItem_; }
   QAction* CalculateItem() const { return calculate_; }
   QAction* RestoreItem() const { return restore_; }
+  QAction* PrintItem() const { return print_; }
+  QLabel* PrinterPicture() const { return printer_; }  // Picture28
+  // Edit > Copy > Clipboard / BMP File at size index 0..5 (2..5 are offered).
+  QAction* ClipItem(int index) const { return clip_[static_cast<std::size_t>(index)]; }
+  QAction* BmpItem(int index) const { return bmp_[static_cast<std::size_t>(index)]; }
 
   // Save, print, copy and the gear-pair table: on while a plan that can be kept is shown.
   void SetPlanCommands(bool on);

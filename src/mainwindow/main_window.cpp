@@ -23,6 +23,7 @@
 #include "mainwindow/plan_panel.h"
 #include "mainwindow/request_panel.h"
 #include "mainwindow/search_run.h"
+#include "mainwindow/sheet_export.h"
 #include "model/caller_scope.h"
 #include "model/text_case.h"
 #include "shell/messages.h"
@@ -62,6 +63,7 @@ MainWindow::MainWindow(Model& model, QWidget* parent) : QMainWindow(parent), m_(
   chart_ = new ChartPanel(client_);
   search_ = new SearchRun(m_, client_);
   questions_ = new MessagePanel(client_);
+  sheets_ = new SheetExport(m_, *pairs_, *this);
   view_.title = m_.ProductName;
   Connect();
   files_ = new FileCommands(m_, *this);
@@ -152,6 +154,14 @@ void MainWindow::Connect() {
   connect(request_, &RequestPanel::CalculateClicked, this, &MainWindow::StartCalculation);
   connect(menus_->CalculateItem(), &QAction::triggered, this, &MainWindow::CalculateMenu);
   connect(search_, &SearchRun::Due, this, &MainWindow::RunSearch);
+  // The plan on paper and as a picture.
+  for (int i = 2; i <= 5; ++i) {
+    connect(menus_->ClipItem(i), &QAction::triggered, this,
+            [this, i] { sheets_->CopyToClipboard(i); });
+    connect(menus_->BmpItem(i), &QAction::triggered, this, [this, i] { sheets_->SaveBmp(i); });
+  }
+  connect(menus_->PrintItem(), &QAction::triggered, this, [this] { sheets_->Print(); });
+  menus_->PrinterPicture()->installEventFilter(this);
 }
 
 void MainWindow::ApplyView() {
@@ -397,6 +407,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == menus_->ModeButton() && event->type() == QEvent::MouseButtonRelease) {
     ModeButton(static_cast<QMouseEvent*>(event)->button());
     return false;
+  }
+  // The printer picture prints while the plan can be printed (its pointer says when not).
+  if (watched == menus_->PrinterPicture() && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+      menus_->PrintItem()->isEnabled()) {
+    sheets_->Print();
+    return true;
   }
   return QMainWindow::eventFilter(watched, event);
 }

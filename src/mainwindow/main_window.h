@@ -35,6 +35,7 @@ class PlanPanel;
 class PlanSelectionDialog;
 class RequestPanel;
 class SearchRun;
+class SheetExport;
 
 class MainWindow : public QMainWindow, private FileCommandsHost {
   Q_OBJECT
@@ -66,6 +67,8 @@ public:
     critical_ = std::move(sink);
   }
   PlanSelectionDialog* SelectionDialog() const { return selection_; }
+  // Edit > Copy and File > Print.
+  SheetExport& Sheets() { return *sheets_; }
 
   // Times the window beeped (one beep per slower pair, refused input, forbidden pair).
   int BeepCount() const { return beeps_; }
@@ -133,6 +136,7 @@ private:
   ChartPanel* chart_ = nullptr;
   MessagePanel* questions_ = nullptr;
   SearchRun* search_ = nullptr;
+  SheetExport* sheets_ = nullptr;
   FileCommands* files_ = nullptr;
   PlanSelectionDialog* selection_ = nullptr;
   std::function<void(const QString&, const QString&)> critical_;

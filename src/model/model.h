@@ -125,6 +125,7 @@ struct Model {
   IndexedArray<std::string, 0, 27> Msg;
   std::string FirstItem;
   std::string OpenedPath;
+  std::string CurrentDataFile;  // the data file the plan was last loaded from or saved to
   std::string WorkDir;
   std::string TempFile;
   std::string CommandLine;

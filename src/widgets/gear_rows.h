@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "model/gear_names.h"
+
 namespace zv {
 
 template <typename T>
@@ -11,8 +13,6 @@ using Row7 = std::array<T*, 7>;
 template <typename T>
 using Gap6 = std::array<T*, 6>;
 
-// Names of the gear rows, index 0 the heading.
-inline constexpr const char* kGearNames[7] = {"GEAR", "1ST", "2ND", "3RD", "4TH", "5TH", "6TH"};
 // The gears as screen readers name them ("1st gear option", "3rd gear upper window").
 inline constexpr const char* kGearRoles[7] = {"",         "1st gear", "2nd gear", "3rd gear",
                                               "4th gear", "5th gear", "6th gear"};

@@ -152,6 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cli, ExitCodes,
     ::testing::Values(
         ExitCase{"NoArguments", "", 2, "usage:"},
+        ExitCase{"RenderUnknownExtension", "render " + kZo4 + " -o sheet.jpg", 2, ".jpg"},
+        ExitCase{"RenderUnknownSize", "render " + kZo4 + " -o sheet.png --size 300x200", 2,
+                 "--size"},
+        ExitCase{"RenderWithoutOutput", "render " + kZo4, 2, "-o FILE"},
         ExitCase{"UnknownCommand", "frobnicate", 2, "unknown command frobnicate"},
         ExitCase{"TableWithoutMachine", "table", 2, "usage:"},
         ExitCase{"UnknownOption", "table " + kZo4 + " --colour", 2, "unknown option --colour"},
@@ -389,5 +393,105 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"NotAscii", "ZÖ4 \"ユ\"", "13/32ö"},
                       TextCase{"EverythingAtOnce", "Z\"\\\t\x02O4", "\\u0041\"\x7f"}),
     [](const auto& tc) { return std::string(tc.param.name); });
+
+class CliRender : public WithOwnDir<::testing::Test> {
+protected:
+  // Width and height from a PNG file's header.
+  static std::pair<int, int> PngSize(const std::string& bytes) {
+    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
+    const auto word = [&](std::size_t at) {
+      int v = 0;
+      for (std::size_t i = 0; i < 4; ++i) v = v * 256 + static_cast<unsigned char>(bytes[at + i]);
+      return v;
+    };
+    return {word(16), word(20)};
+  }
+};
+
+TEST_F(CliRender, PictureAtTheChosenSize) {
+  struct Case {
+    std::string option;
+    int width;
+    int height;
+  };
+  for (const Case& c : {Case{"", 1024, 768}, Case{" --size 640x480", 640, 480},
+                        Case{" --size 1280x960", 1280, 960}}) {
+    const std::string out = InDir("sheet.png");
+    const CliRun r = Cli("render " + kZo4 + " -o " + Quoted(out) + c.option);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(PngSize(Slurp(out)), std::make_pair(c.width, c.height)) << c.option;
+    EXPECT_TRUE(r.err.empty()) << r.err;
+  }
+  const CliRun bmp = Cli("render " + kZo4 + " -o " + Quoted(InDir("sheet.bmp")));
+  ASSERT_EQ(bmp.code, 0) << bmp.err;
+  EXPECT_EQ(Slurp(InDir("sheet.bmp")).substr(0, 2), "BM");
+  const CliRun svg = Cli("render " + kZo4 + " -o " + Quoted(InDir("sheet.svg")));
+  ASSERT_EQ(svg.code, 0) << svg.err;
+  EXPECT_NE(Slurp(InDir("sheet.svg")).find("<svg"), std::string::npos);
+}
+
+TEST_F(CliRender, PdfIsThePrintedPageWithTextThatCanBeSearched) {
+  const std::string plan = InDir("mugello.zo4");
+  ASSERT_EQ(Cli("table " + kZo4 + " --shift-ne 13500 --write " + Quoted(plan)).code, 0);
+  const std::string pdf = InDir("sheet.pdf");
+  const CliRun r = Cli("render " + kZo4 + " " + Quoted(plan) + " -o " + Quoted(pdf));
+  ASSERT_EQ(r.code, 0) << r.err;
+  ASSERT_EQ(
+      std::system(("pdftotext -layout " + Quoted(pdf) + " " + Quoted(InDir("sheet.txt"))).c_str()),
+      0);
+  const std::string text = Slurp(InDir("sheet.txt"));
+  std::size_t at = 0;
+  for (const char* expected : {"Machine",
+                               ":ZO4",
+                               "Tyer 1round Length",
+                               ":1.9m",
+                               "Shift-up Eng-Rev.",
+                               ":13500 r.p.m",
+                               "Primary Ratio",
+                               ":22-64",
+                               "Mission Plan",
+                               "GEAR",
+                               "SPEED",
+                               "SHIFT",
+                               "PLAN",
+                               "6TH",
+                               "23/24",
+                               "5TH",
+                               "4TH",
+                               "3RD",
+                               "2ND",
+                               "1ST",
+                               "13/32",
+                               "Remark:"}) {
+    const std::size_t found = text.find(expected, at);
+    ASSERT_NE(found, std::string::npos) << expected << " after position " << at << " in\n" << text;
+    at = found;
+  }
+}
+
+TEST_F(CliRender, DeviceBehindTheNameIsNotWrittenTo) {
+  const std::string out = InDir("full.png");
+  std::filesystem::create_symlink("/dev/full", out);
+  const CliRun r = Cli("render " + kZo4 + " -o " + Quoted(out));
+  EXPECT_EQ(r.code, 3);
+  EXPECT_NE(r.err.find("full.png"), std::string::npos) << r.err;
+  EXPECT_TRUE(std::filesystem::is_symlink(out)) << "the link stays as it was";
+}
+
+TEST_F(CliRender, WriteFailureLeavesNoHalfFile) {
+  const std::string out = InDir("missing/sheet.png");
+  const CliRun r = Cli("render " + kZo4 + " -o " + Quoted(out));
+  EXPECT_EQ(r.code, 3);
+  EXPECT_NE(r.err.find("error"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(InDir("missing")));
+  // An existing picture is replaced only by a complete one.
+  const std::string old = InDir("old.png");
+  std::ofstream(old) << "old picture";
+  ASSERT_EQ(Cli("render " + kZo4 + " -o " + Quoted(old)).code, 0);
+  EXPECT_EQ(PngSize(Slurp(old)), std::make_pair(1024, 768));
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) {
+    EXPECT_EQ(entry.path().filename().string().find("zvsave"), std::string::npos) << entry.path();
+  }
+}
 
 }  // namespace

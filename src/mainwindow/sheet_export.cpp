@@ -1,0 +1,95 @@
+#include "mainwindow/sheet_export.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "formats/file_bytes.h"
+#include "formats/open_dispatch.h"
+#include "formats/safe_save.h"
+#include "mainwindow/gear_pair_table.h"
+#include "widgets/sheet_painter.h"
+
+namespace zv {
+
+SheetExport::SheetExport(const Model& model, const GearPairTable& pairs, QWidget& window)
+    : QObject(&window), m_(model), pairs_(pairs), window_(window) {}
+
+Sheet SheetExport::Gather(SheetKind kind, int sizeIndex) const {
+  SheetInputs in;
+  in.kind = kind;
+  in.sizeIndex = sizeIndex;
+  in.gearPairs = pairs_.Shown();
+  return GatherSheet(m_, in);
+}
+
+void SheetExport::Report(const QString& text) {
+  if (message_) {
+    message_(text);
+    return;
+  }
+  QMessageBox::warning(&window_, window_.windowTitle(), text);
+}
+
+void SheetExport::CopyToClipboard(int sizeIndex) {
+  if (m_.Mode == Mode::Basing) return;
+  const auto size = PictureSizeForIndex(sizeIndex);
+  if (!size) return;
+  const QImage image = RenderSheetImage(Gather(SheetKind::Picture, sizeIndex),
+                                        QSize(size->width, size->height), SheetFontsFor(m_));
+  QApplication::clipboard()->setImage(image);
+}
+
+std::string SheetExport::BmpPath() const {
+  if (m_.CurrentDataFile.empty()) return {};
+  const auto u8 = PathFromUtf8(m_.CurrentDataFile).filename().u8string();
+  const std::string name(u8.begin(), u8.end());
+  const auto dot = name.find('.');
+  const std::string base = dot == std::string::npos ? name + "." : name.substr(0, dot + 1);
+  return m_.DataPath + "/" + base + "BMP";
+}
+
+bool SheetExport::SaveBmp(int sizeIndex) {
+  if (m_.Mode == Mode::Basing || m_.CurrentDataFile.empty()) return false;
+  const auto size = PictureSizeForIndex(sizeIndex);
+  if (!size) return false;
+  const QImage image = RenderSheetImage(Gather(SheetKind::Picture, sizeIndex),
+                                        QSize(size->width, size->height), SheetFontsFor(m_));
+  const QByteArray bytes = SheetPicture(image, "BMP");
+  const std::string path = BmpPath();
+  // Written beside the old file and renamed over it: a failure leaves the old picture.
+  const std::string error =
+      bytes.isEmpty() ? std::string("the picture could not be encoded")
+                      : SaveFileAtomically(
+                            PathFromUtf8(path),
+                            std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (!error.empty()) {
+    Report(QStringLiteral("The picture was not saved to %1:\n%2")
+               .arg(QString::fromStdString(path), QString::fromStdString(error)));
+    return false;
+  }
+  return true;
+}
+
+void SheetExport::Print() {
+  if (m_.Mode == Mode::Basing) return;
+  QPrinter printer(QPrinter::HighResolution);
+  const bool accepted = dialog_ ? dialog_(printer) : [&] {
+    QPrintDialog dialog(&printer, &window_);
+    // Copies count; no page range and no selection: the plan is one page.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+                      QAbstractPrintDialog::PrintCollateCopies);
+    return dialog.exec() == QDialog::Accepted;
+  }();
+  if (!accepted) return;
+  if (!PaintSheetPage(printer, Gather(SheetKind::PrintedPage, 4), SheetFontsFor(m_)) ||
+      printer.printerState() == QPrinter::Error) {
+    Report(QStringLiteral("The plan was not printed: the printer %1 could not take the page.")
+               .arg(printer.outputFileName().isEmpty() ? printer.printerName()
+                                                       : printer.outputFileName()));
+  }
+}
+
+}  // namespace zv
