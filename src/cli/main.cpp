@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/machine_loading.h"
+#include "model/version.h"
 
 namespace zv::cli {
 
@@ -26,6 +27,8 @@ std::string UsageText() {
          "      page (A4); --gear-pairs adds the wheels of the machine's combination file\n"
          "  zorvanta-cli check MACHINE.RAT\n"
          "      whether the machine file reads, with a one-line summary\n"
+         "  zorvanta-cli --version\n"
+         "      the program's version\n"
          "exit codes: 0 success, 1 no plan found, 2 usage error,\n"
          "            3 a file cannot be read or has a wrong structure\n";
 }
@@ -45,6 +48,10 @@ int main(int argc, char* argv[]) {
   if (command == "check") return RunCheck(args);
   if (command == "search") return RunSearch(args);
   if (command == "render") return RunRender(args);
+  if (command == "--version") {
+    std::cout << "zorvanta-cli " << zv::kVersionText << "\n";
+    return kExitOk;
+  }
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << UsageText();
     return kExitOk;

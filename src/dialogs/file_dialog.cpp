@@ -11,26 +11,11 @@
 
 #include "formats/file_history.h"
 #include "shell/messages.h"
+#include "widgets/file_browser.h"
 #include "widgets/shrink_label.h"
 #include "widgets/twips.h"
 
 namespace zv {
-namespace {
-
-// The folders that lead to a path: "/", "/home", "/home/rider", ...
-QStringList Ancestors(const QString& path) {
-  QStringList out;
-  QString p = QDir::cleanPath(path);
-  while (true) {
-    out.prepend(p);
-    const QString up = QFileInfo(p).path();
-    if (up == p || p == QStringLiteral("/") || up.isEmpty()) break;
-    p = up;
-  }
-  return out;
-}
-
-}  // namespace
 
 FileDialog::FileDialog(const Model& model, QWidget* parent)
     : QDialog(parent),
@@ -96,15 +81,15 @@ FileDialog::FileDialog(const Model& model, QWidget* parent)
     ok_->setEnabled(true);
     emit OkPressed();
   });
-  connect(folders_, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* item) { SetFolder(item->data(Qt::UserRole).toString()); });
   connect(types_, &QComboBox::activated, this, [this](int) {
     name_->setEditText(types_->currentText());
     SetPattern(types_->currentText());
   });
-  connect(drives_, &QComboBox::activated, this, [this](int) {
-    const QString root = drives_->currentData().toString();
-    if (QDir(root).exists()) SetFolder(root);
+  // The shared drive, folder and file lists; the dialog's own keys are handled first.
+  browser_ = new FileBrowser(drives_, folders_, files_, this);
+  connect(browser_, &FileBrowser::FolderChanged, this, [this](const QString& folder) {
+    path_->setText(folder);
+    ok_->setEnabled(false);
   });
   connect(name_, &QComboBox::editTextChanged, this, &FileDialog::NameEdited);
   name_->lineEdit()->installEventFilter(this);
@@ -114,77 +99,17 @@ FileDialog::FileDialog(const Model& model, QWidget* parent)
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   }
-  FillDrives();
 }
 
-void FileDialog::FillDrives() {
-  drives_->clear();
-  drives_->addItem(QStringLiteral("/"), QStringLiteral("/"));
-  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-    if (!volume.isValid() || !volume.isReady() || volume.rootPath() == QStringLiteral("/"))
-      continue;
-    drives_->addItem(volume.rootPath(), volume.rootPath());
-  }
-}
+QString FileDialog::Folder() const { return browser_->Folder(); }
 
-void FileDialog::SetFolder(const QString& folder) {
-  folder_ = QDir::cleanPath(folder);
-  path_->setText(folder_);
-  // The drive is the volume that holds the folder.
-  const QString root = QStorageInfo(folder_).rootPath();
-  const int index = drives_->findData(root);
-  drives_->setCurrentIndex(index >= 0 ? index : 0);
-  FillFolders();
-  FillFiles();
-  ok_->setEnabled(false);
-}
+void FileDialog::SetFolder(const QString& folder) { browser_->SetFolder(folder); }
 
-void FileDialog::FillFolders() {
-  folders_->clear();
-  const QStringList ancestors = Ancestors(folder_);
-  int depth = 0;
-  for (const QString& a : ancestors) {
-    const QString name = a == QStringLiteral("/") ? a : QFileInfo(a).fileName();
-    auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + name, folders_);
-    item->setData(Qt::UserRole, a);
-    ++depth;
-  }
-  folders_->setCurrentRow(folders_->count() - 1);
-  for (const QString& sub :
-       QDir(folder_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-    auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + sub, folders_);
-    item->setData(Qt::UserRole, QDir(folder_).filePath(sub));
-  }
-}
+void FileDialog::SetPattern(const QString& pattern) { browser_->SetPattern(pattern); }
 
-void FileDialog::SetPattern(const QString& pattern) {
-  pattern_ = pattern;
-  FillFiles();
-}
+QString FileDialog::SelectedName() const { return browser_->SelectedName(); }
 
-void FileDialog::FillFiles() {
-  files_->clear();
-  QDir dir(folder_);
-  dir.setNameFilters({pattern_ == QStringLiteral("*.*") ? QStringLiteral("*") : pattern_});
-  files_->addItems(dir.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase));
-}
-
-QString FileDialog::SelectedName() const {
-  const QListWidgetItem* item = files_->currentItem();
-  return item != nullptr && item->isSelected() ? item->text() : QString();
-}
-
-bool FileDialog::SelectFile(const QString& name) {
-  for (int i = 0; i < files_->count(); ++i) {
-    if (files_->item(i)->text().compare(name, Qt::CaseInsensitive) == 0) {
-      files_->setCurrentRow(i);
-      files_->item(i)->setSelected(true);
-      return true;
-    }
-  }
-  files_->clearSelection();
-  return false;
-}
+bool FileDialog::SelectFile(const QString& name) { return browser_->SelectFile(name); }
 
 QString FileDialog::NameText() const { return name_->currentText(); }
 void FileDialog::SetNameText(const QString& text) { name_->setEditText(text); }
@@ -255,7 +180,7 @@ void FileDialog::Prepare(DialogMode mode, bool keepMessage) {
   }
   types_->setCurrentIndex(types_->findText(pattern));
   name_->setEditText(pattern);
-  pattern_ = pattern;
+  browser_->SetPattern(pattern);
   SetFolder(Q(mode == DialogMode::LoadList ? m_.ListPath : m_.DataPath));
   ok_->setEnabled(false);
   ok_->setText(mode == DialogMode::Delete ? QStringLiteral("Delete") : QStringLiteral("OK"));
@@ -290,19 +215,6 @@ bool FileDialog::eventFilter(QObject* watched, QEvent* event) {
     }
   } else if (watched == folders_) {
     ok_->setEnabled(false);
-    if (key == Qt::Key_Backspace) {
-      if (folder_ == QStringLiteral("/")) {
-        drives_->setFocus();
-      } else {
-        SetFolder(QFileInfo(folder_).path());
-      }
-      return true;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (QListWidgetItem* item = folders_->currentItem())
-        SetFolder(item->data(Qt::UserRole).toString());
-      return true;
-    }
     if (key == Qt::Key_Left) {
       files_->setFocus();
       if (files_->count() > 0) {
@@ -317,16 +229,13 @@ bool FileDialog::eventFilter(QObject* watched, QEvent* event) {
     ok_->setEnabled(false);
     folders_->setFocus();
     return true;
-  } else if (watched == drives_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-    folders_->setFocus();
-    return true;
   }
   return QDialog::eventFilter(watched, event);
 }
 
 void FileDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FillFolders();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) browser_->RefreshFolders();
 }
 
 }  // namespace zv

@@ -17,6 +17,8 @@
 
 namespace zv {
 
+class FileBrowser;
+
 enum class DialogMode { LoadList, LoadData, Save, Delete, QuickRatio, Reference, None };
 
 class FileDialog : public QDialog {
@@ -33,7 +35,7 @@ public:
   // The mode named by the current title.
   DialogMode ModeFromTitle() const;
 
-  QString Folder() const { return folder_; }
+  QString Folder() const;
   void SetFolder(const QString& folder);
   void SetPattern(const QString& pattern);
   QString SelectedName() const;
@@ -72,15 +74,11 @@ protected:
   void changeEvent(QEvent* event) override;
 
 private:
-  void FillFolders();
-  void FillFiles();
-  void FillDrives();
   void NameEdited(const QString& text);
   void NameEntered();
 
   const Model& m_;
-  QString folder_;
-  QString pattern_ = QStringLiteral("*.RAT");
+  FileBrowser* browser_ = nullptr;
   QLabel* heading_;
   QLabel* message_;
   QComboBox* name_;

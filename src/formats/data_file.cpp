@@ -50,11 +50,12 @@ std::optional<int> LeadingNumber(const std::string& item) {
   return std::stoi(digits);
 }
 
-class PlanValueReader {
+// Reads lines 2 to 15 and on into a PlanFileRead, stopping at the first fault.
+class PlanFileParser {
 public:
-  PlanValueReader(Model& m, ItemReader& in) : m_(m), in_(in) {}
+  PlanFileParser(ItemReader& in, char decimalSep) : in_(in), sep_(decimalSep) {}
 
-  PlanValuesRead Run(bool widenRanges);
+  PlanFileRead Run();
 
 private:
   bool Fault(int line, std::string message) {
@@ -71,7 +72,7 @@ private:
             std::string("the file ends before line ") + std::to_string(lineNo) + " (" + what + ")");
       return std::nullopt;
     }
-    const auto v = ParseDecimal(NormalizeDecimal(*line, m_.DecimalSep), m_.DecimalSep);
+    const auto v = ParseDecimal(NormalizeDecimal(*line, sep_), sep_);
     if (!v) {
       Fault(in_.LastLine(), "\"" + line->substr(0, 40) + "\" is not a number (" + what + ")");
       return std::nullopt;
@@ -79,33 +80,14 @@ private:
     return v;
   }
 
-  void MatchLabels(int primaryDrive, int primaryDriven, int finalDrive, int finalDriven);
-  bool MatchGearLabels(const std::string& labels, int line);
+  bool SplitGearLabels(const std::string& labels, int line);
 
-  Model& m_;
   ItemReader& in_;
-  PlanValuesRead result_;
+  char sep_;
+  PlanFileRead result_;
 };
 
-void PlanValueReader::MatchLabels(int primaryDrive, int primaryDriven, int finalDrive,
-                                  int finalDriven) {
-  const std::string primary = std::to_string(primaryDrive) + "-" + std::to_string(primaryDriven);
-  for (int i = 1; i <= std::min<int>(m_.PrimaryCount, kPrimaryTableSize); ++i) {
-    if (m_.PrimaryTable[i].Label == primary) {
-      m_.PrimaryIdx = i;
-      break;
-    }
-  }
-  const std::string final = std::to_string(finalDrive) + "-" + std::to_string(finalDriven);
-  for (int k = 1; k <= std::min(m_.FinalCount(), kFinalTableSize); ++k) {
-    if (m_.FinalTable[k].Label == final) {
-      m_.FinalIdx = k;
-      break;
-    }
-  }
-}
-
-bool PlanValueReader::MatchGearLabels(const std::string& labels, int line) {
+bool PlanFileParser::SplitGearLabels(const std::string& labels, int line) {
   std::size_t cursor = 0;
   for (int g = 1; g <= kGearCount; ++g) {
     std::size_t end = labels.find('-', cursor);
@@ -117,22 +99,17 @@ bool PlanValueReader::MatchGearLabels(const std::string& labels, int line) {
       }
       end = labels.size();
     }
-    const std::string label = labels.substr(cursor, end - cursor);
-    for (int r = 1; r <= std::min<int>(m_.OptionCount, kMaxOptionRows); ++r) {
-      if (m_.GearCode[g][r] == label) {
-        m_.GearSel[g] = static_cast<std::int16_t>(r);
-        break;
-      }
-    }
+    result_.values.gearLabels[g] = labels.substr(cursor, end - cursor);
     cursor = std::min(end + 1, labels.size());
   }
   return true;
 }
 
-PlanValuesRead PlanValueReader::Run(bool widenRanges) {
+PlanFileRead PlanFileParser::Run() {
+  PlanFileValues& v = result_.values;
   const auto tyre = NumberLine(2, "tyre length");
   if (!tyre) return result_;
-  m_.TyreL = static_cast<float>(*tyre);
+  v.tyreL = static_cast<float>(*tyre);
 
   const auto shift = NumberLine(3, "shift engine speed");
   if (!shift) return result_;
@@ -141,20 +118,15 @@ PlanValuesRead PlanValueReader::Run(bool widenRanges) {
     Fault(in_.LastLine(), "the shift engine speed is out of range");
     return result_;
   }
-  m_.ShiftNe = static_cast<int>(shiftNe);
-  if (widenRanges && m_.ShiftNe > m_.MaxNe) m_.MaxNe = m_.ShiftNe + 1000;
+  v.shiftNe = static_cast<int>(shiftNe);
 
   for (int g = 1; g <= kGearCount; ++g) {
     const std::string what = "speed of gear " + std::to_string(g);
     const auto speed = NumberLine(3 + g, what.c_str());
     if (!speed) return result_;
-    m_.RefSpeed[g] = static_cast<float>(*speed);
-  }
-  if (widenRanges && m_.RefSpeed[6] > static_cast<float>(m_.MaxSpeed)) {
-    m_.MaxSpeed = WidenedMaxSpeed(m_.RefSpeed[6]);
+    v.speed[g] = static_cast<float>(*speed);
   }
 
-  int teeth[4] = {0, 0, 0, 0};
   static const char* const kTeeth[4] = {"primary drive teeth", "primary driven teeth",
                                         "final drive teeth", "final driven teeth"};
   for (int i = 0; i < 4; ++i) {
@@ -168,7 +140,7 @@ PlanValuesRead PlanValueReader::Run(bool widenRanges) {
       Fault(in_.LastLine(), "\"" + item->substr(0, 40) + "\" is not a number (" + kTeeth[i] + ")");
       return result_;
     }
-    teeth[i] = *n;
+    v.teeth[static_cast<std::size_t>(i)] = *n;
   }
 
   const auto labels = in_.ReadLine();
@@ -182,12 +154,45 @@ PlanValuesRead PlanValueReader::Run(bool widenRanges) {
     Fault(in_.Line(), "the file ends before line 15 (remark)");
     return result_;
   }
-  m_.Remark = *firstRemarkLine;
-  while (auto more = in_.ReadLine()) m_.Remark += "\r\n" + *more;
-
-  MatchLabels(teeth[0], teeth[1], teeth[2], teeth[3]);
-  MatchGearLabels(*labels, labelsLine);
+  v.remark = *firstRemarkLine;
+  while (auto more = in_.ReadLine()) v.remark += "\r\n" + *more;
+  SplitGearLabels(*labels, labelsLine);
   return result_;
+}
+
+// The values of a data file become the plan of the loaded machine: teeth pairs and option
+// labels are matched against its tables (no match keeps the previous selection).
+void ApplyPlanValues(Model& m, const PlanFileValues& v, bool widenRanges) {
+  m.TyreL = v.tyreL;
+  m.ShiftNe = v.shiftNe;
+  if (widenRanges && m.ShiftNe > m.MaxNe) m.MaxNe = m.ShiftNe + 1000;
+  for (int g = 1; g <= kGearCount; ++g) m.RefSpeed[g] = v.speed[g];
+  if (widenRanges && m.RefSpeed[6] > static_cast<float>(m.MaxSpeed)) {
+    m.MaxSpeed = WidenedMaxSpeed(m.RefSpeed[6]);
+  }
+  const std::string primary = TeethLabel(v.teeth[0], v.teeth[1]);
+  for (int i = 1; i <= std::min<int>(m.PrimaryCount, kPrimaryTableSize); ++i) {
+    if (m.PrimaryTable[i].Label == primary) {
+      m.PrimaryIdx = i;
+      break;
+    }
+  }
+  const std::string final = TeethLabel(v.teeth[2], v.teeth[3]);
+  for (int k = 1; k <= std::min(m.FinalCount(), kFinalTableSize); ++k) {
+    if (m.FinalTable[k].Label == final) {
+      m.FinalIdx = k;
+      break;
+    }
+  }
+  for (int g = 1; g <= kGearCount; ++g) {
+    for (int r = 1; r <= std::min<int>(m.OptionCount, kMaxOptionRows); ++r) {
+      if (m.GearCode[g][r] == v.gearLabels[g]) {
+        m.GearSel[g] = static_cast<std::int16_t>(r);
+        break;
+      }
+    }
+  }
+  m.Remark = v.remark;
 }
 
 }  // namespace
@@ -221,8 +226,21 @@ std::string PlanText(const Model& m) {
   return s;
 }
 
+std::string TeethLabel(int drive, int driven) {
+  return std::to_string(drive) + "-" + std::to_string(driven);
+}
+
+PlanFileRead ParsePlanFile(ItemReader& in, char decimalSep) {
+  return PlanFileParser(in, decimalSep).Run();
+}
+
 PlanValuesRead ReadPlanValues(Model& m, ItemReader& in, bool widenRanges) {
-  return PlanValueReader(m, in).Run(widenRanges);
+  const PlanFileRead read = ParsePlanFile(in, m.DecimalSep);
+  PlanValuesRead result;
+  result.ok = read.ok;
+  result.fault = read.fault;
+  if (read.ok) ApplyPlanValues(m, read.values, widenRanges);
+  return result;
 }
 
 }  // namespace zv

@@ -9,6 +9,7 @@
 //   15..   the remark, as many lines as it has
 // Numbers use the regional decimal separator; files with the other one read the same.
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -34,11 +35,34 @@ struct PlanValuesRead {
   DataFileFault fault;
 };
 
+// What lines 2 to 15 and on of a data file hold, before they meet a machine.
+struct PlanFileValues {
+  float tyreL = 0.0f;
+  int shiftNe = 0;
+  PerGear<float> speed;
+  std::array<int, 4> teeth{};  // primary drive, primary driven, final drive, final driven
+  PerGear<std::string> gearLabels;
+  std::string remark;  // lines joined by CR LF
+};
+
+struct PlanFileRead {
+  bool ok = true;
+  DataFileFault fault;
+  PlanFileValues values;
+};
+
+// Reads lines 2 to 15 and on of a data file (the reader stands after line 1's first item),
+// stopping at the first fault. Numbers with either decimal separator.
+PlanFileRead ParsePlanFile(ItemReader& in, char decimalSep);
+
+// A teeth pair as the machine tables label it: "22-64".
+std::string TeethLabel(int drive, int driven);
+
 // Reads lines 2 to 15 and on of a data file (the reader stands after line 1's first item)
 // into the plan: TyreL, ShiftNe, RefSpeed, the primary, final and gear selections matched
 // by their labels (no match keeps the previous selection) and the remark. With widenRanges
 // a shift engine speed above MaxNe and a 6th-gear speed above MaxSpeed widen the chart's
-// ranges. Stops at the first fault, keeping what was read before it.
+// ranges. A file with a fault changes nothing.
 PlanValuesRead ReadPlanValues(Model& m, ItemReader& in, bool widenRanges);
 
 // MaxSpeed after reading a 6th-gear speed above it: whole tens of that speed plus 20,

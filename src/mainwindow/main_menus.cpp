@@ -138,12 +138,12 @@ void MainMenus::BuildMenus(QMainWindow& window) {
   restore_ = Item(function_, "f_rest", "Restore(&R)", "Ctrl+R");
   function_->addSeparator()->setObjectName(QStringLiteral("menu_dummy4"));
   Item(function_, "menu_font", "Font Select(&F)")->setVisible(false);
-  Item(function_, "menu_color", "Color Select(&C)");
+  color_ = Item(function_, "menu_color", "Color Select(&C)");
 
   options_ = SubMenu(&window, nullptr, "menu_opt", "Option(&O)");
   bar->addMenu(options_);
-  Item(options_, "menu_about", "About Zorvanta(&A)");
-  Item(options_, "menu_set", "Set up(&S)");
+  about_ = Item(options_, "menu_about", "About Zorvanta(&A)");
+  setUp_ = Item(options_, "menu_set", "Set up(&S)");
   options_->addSeparator()->setObjectName(QStringLiteral("menu_dummy5"));
   QMenu* reg = SubMenu(&window, options_, "menu_reg_title", "Regist Extention");
   QAction* reg1 = reg->addAction(QString());

@@ -45,6 +45,10 @@ public:
   QAction* CalculateItem() const { return calculate_; }
   QAction* RestoreItem() const { return restore_; }
   QAction* PrintItem() const { return print_; }
+  QAction* CompareItem() const { return compareItem_; }
+  QAction* AboutItem() const { return about_; }
+  QAction* SetUpItem() const { return setUp_; }
+  QAction* ColorItem() const { return color_; }
   QLabel* PrinterPicture() const { return printer_; }  // Picture28
   // Edit > Copy > Clipboard / BMP File at size index 0..5 (2..5 are offered).
   QAction* ClipItem(int index) const { return clip_[static_cast<std::size_t>(index)]; }
@@ -102,6 +106,9 @@ private:
   QAction* calculate_ = nullptr;
   QAction* compareItem_ = nullptr;
   QAction* restore_ = nullptr;
+  QAction* color_ = nullptr;
+  QAction* about_ = nullptr;
+  QAction* setUp_ = nullptr;
 };
 
 }  // namespace zv

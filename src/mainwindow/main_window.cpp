@@ -14,7 +14,11 @@
 
 #include "calc/request.h"
 #include "calc/unsaved_changes.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/color_dialog.h"
+#include "dialogs/compare_dialog.h"
 #include "dialogs/plan_selection_dialog.h"
+#include "dialogs/settings_dialog.h"
 #include "formats/number_text.h"
 #include "mainwindow/chart_panel.h"
 #include "mainwindow/gear_pair_table.h"
@@ -27,6 +31,7 @@
 #include "model/caller_scope.h"
 #include "model/text_case.h"
 #include "shell/messages.h"
+#include "shell/regional_settings.h"
 #include "shell/registry.h"
 #include "widgets/qt_text.h"
 #include "widgets/speed_chart.h"
@@ -111,12 +116,7 @@ void MainWindow::LoadSetUp() {
   }
   // Tolerances and gear colours.
   ResetTolerances(m_);
-  plan_->ApplyGearColors();
-  for (int g = 1; g <= kGearCount; ++g) {
-    const QString color = GearColor(m_.Colors[g]).name();
-    SetTextColor(pairs_->GearLabels()[g], color);
-    for (int column = 0; column < 3; ++column) SetTextColor(pairs_->Cells(column)[g], color);
-  }
+  ApplyGearColors();
   // Picture sizes the screen can hold.
   const int w = QGuiApplication::primaryScreen() != nullptr
                     ? QGuiApplication::primaryScreen()->size().width()
@@ -161,6 +161,11 @@ void MainWindow::Connect() {
     connect(menus_->BmpItem(i), &QAction::triggered, this, [this, i] { sheets_->SaveBmp(i); });
   }
   connect(menus_->PrintItem(), &QAction::triggered, this, [this] { sheets_->Print(); });
+  connect(menus_->CompareButton(), &QPushButton::clicked, this, &MainWindow::OpenComparison);
+  connect(menus_->CompareItem(), &QAction::triggered, this, &MainWindow::OpenComparison);
+  connect(menus_->AboutItem(), &QAction::triggered, this, &MainWindow::OpenAbout);
+  connect(menus_->SetUpItem(), &QAction::triggered, this, &MainWindow::OpenSettings);
+  connect(menus_->ColorItem(), &QAction::triggered, this, &MainWindow::OpenColors);
   menus_->PrinterPicture()->installEventFilter(this);
 }
 
@@ -229,6 +234,67 @@ void MainWindow::EngineSpeedTyped(bool shift, int rpm) {
   } else {
     plan_->ShowCheckNe(slider->value());
   }
+}
+
+void MainWindow::OpenComparison() {
+  if (compare_ != nullptr || m_.MachineKey.empty()) return;
+  compare_ = new CompareDialog(m_, this);
+  compare_->setAttribute(Qt::WA_DeleteOnClose);
+  compare_->setWindowModality(Qt::ApplicationModal);
+  connect(compare_, &QDialog::finished, this, [this] { compare_ = nullptr; });
+  compare_->show();
+}
+
+void MainWindow::ApplyGearColors() {
+  plan_->ApplyGearColors();
+  for (int g = 1; g <= kGearCount; ++g) {
+    const QString color = GearColor(m_.Colors[g]).name();
+    SetTextColor(pairs_->GearLabels()[g], color);
+    for (int column = 0; column < 3; ++column) SetTextColor(pairs_->Cells(column)[g], color);
+  }
+  // The chart takes the new colours, except before work started on a fresh machine.
+  if (m_.Mode == Mode::Speed || m_.Mode == Mode::Rpm) {
+    DrawRequestDiagram();
+  } else if (m_.Mode != Mode::Basing) {
+    DrawChart();
+  }
+}
+
+// The dialogs open one at a time, modal, and are gone when they close.
+void MainWindow::OpenAbout() {
+  if (open_ != nullptr) return;
+  open_ = new AboutDialog(m_, this);
+  open_->setAttribute(Qt::WA_DeleteOnClose);
+  open_->setWindowModality(Qt::ApplicationModal);
+  connect(open_, &QDialog::finished, this, [this] { open_ = nullptr; });
+  connect(open_, &QObject::destroyed, this, [this] { open_ = nullptr; });
+  open_->show();
+}
+
+void MainWindow::OpenSettings() {
+  if (open_ != nullptr) return;
+  // The window rests while the settings are edited; they apply at the next start.
+  open_ = new SettingsDialog(m_, m_.JapanLocale == 1 ? kCountryJapan : 0, this);
+  open_->setAttribute(Qt::WA_DeleteOnClose);
+  open_->setWindowModality(Qt::ApplicationModal);
+  connect(open_, &QDialog::finished, this, [this] {
+    open_ = nullptr;
+    show();
+  });
+  hide();
+  open_->show();
+}
+
+void MainWindow::OpenColors() {
+  if (open_ != nullptr) return;
+  auto* colors = new ColorDialog(m_, this);
+  open_ = colors;
+  open_->setAttribute(Qt::WA_DeleteOnClose);
+  open_->setWindowModality(Qt::ApplicationModal);
+  connect(colors, &ColorDialog::Applied, this, &MainWindow::ApplyGearColors);
+  connect(open_, &QDialog::finished, this, [this] { open_ = nullptr; });
+  connect(open_, &QObject::destroyed, this, [this] { open_ = nullptr; });
+  open_->show();
 }
 
 void MainWindow::OpenGearPairTable() {

@@ -28,6 +28,7 @@
 namespace zv {
 
 class ChartPanel;
+class CompareDialog;
 class GearPairTable;
 class MainMenus;
 class MessagePanel;
@@ -67,6 +68,10 @@ public:
     critical_ = std::move(sink);
   }
   PlanSelectionDialog* SelectionDialog() const { return selection_; }
+  // The dialogs of the Function and Option menus while they are open.
+  QDialog* OpenDialog() const { return open_; }
+  // The comparison dialog while it is open.
+  CompareDialog* Comparison() const { return compare_; }
   // Edit > Copy and File > Print.
   SheetExport& Sheets() { return *sheets_; }
 
@@ -108,6 +113,12 @@ private:
   void CheckSliderMoved(int rpm);
   void EngineSpeedTyped(bool shift, int rpm);
   void OpenGearPairTable();
+  void OpenComparison();
+  void OpenAbout();
+  void OpenSettings();
+  void OpenColors();
+  // The gear colours on the labels that show them, and on the chart.
+  void ApplyGearColors();
   void PanelAnswered(bool left);
 
   // Request mode and the search
@@ -137,6 +148,8 @@ private:
   MessagePanel* questions_ = nullptr;
   SearchRun* search_ = nullptr;
   SheetExport* sheets_ = nullptr;
+  CompareDialog* compare_ = nullptr;
+  QDialog* open_ = nullptr;
   FileCommands* files_ = nullptr;
   PlanSelectionDialog* selection_ = nullptr;
   std::function<void(const QString&, const QString&)> critical_;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTime>
 
 #include <array>
@@ -43,7 +44,49 @@ void CopyTree(const QString& from, const QString& to) {
   }
 }
 
+// Why the store refused a write, found out afterwards. Outside Windows the store is the
+// folder $XDG_CONFIG_HOME/Tarnwick (shell/registry.h).
+std::string StoreFailureReason() {
+#if defined(_WIN32)
+  return std::string("the registry key HKEY_CURRENT_USER\\") + kProgramKey + " cannot be written";
+#else
+  QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
+  const QString folder = QDir::cleanPath(base + QStringLiteral("/Tarnwick"));
+  // The nearest part of the path that exists must be a folder we may write in.
+  QString existing = folder;
+  while (!QFileInfo::exists(existing) && QFileInfo(existing).path() != existing)
+    existing = QFileInfo(existing).path();
+  const QFileInfo info(existing);
+  if (!info.isDir()) return (existing + QStringLiteral(" is not a folder")).toStdString();
+  if (!QDir().mkpath(folder)) {
+    return (QStringLiteral("the folder ") + folder + QStringLiteral(" cannot be created"))
+        .toStdString();
+  }
+  QTemporaryFile probe(folder + QStringLiteral("/.probe-XXXXXX"));
+  if (!probe.open() || probe.write(QByteArray(4096, ' ')) != 4096 || !probe.flush())
+    return (folder + QStringLiteral(": ") + probe.errorString()).toStdString();
+  return (QStringLiteral("the settings file ") + folder +
+          QStringLiteral("/Zorvanta.ini is locked or cannot be replaced"))
+      .toStdString();
+#endif
+}
+
 }  // namespace
+
+SettingsWrite WriteSettings(const std::vector<SettingValue>& values) {
+  std::vector<std::string> old;
+  old.reserve(values.size());
+  for (const SettingValue& v : values)
+    old.push_back(RegReadText(RegRoot::CurrentUser, kProgramKey, v.name));
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (RegWriteText(RegRoot::CurrentUser, kProgramKey, values[i].name, values[i].text)) continue;
+    for (std::size_t k = i; k-- > 0;)
+      RegWriteText(RegRoot::CurrentUser, kProgramKey, values[k].name, old[k]);
+    return {false, StoreFailureReason()};
+  }
+  return {true, {}};
+}
 
 void LoadSettings(Model& m, const RegionalSettings& regional) {
   m.DecimalSep = regional.decimalSep;

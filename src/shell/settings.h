@@ -2,6 +2,7 @@
 // The settings of the program as the store holds them, read once at start-up.
 
 #include <string>
+#include <vector>
 
 #include "model/model.h"
 #include "shell/regional_settings.h"
@@ -24,6 +25,23 @@ int ImportIniFile(const std::string& appPath, char decimalSep);
 
 // The first-run values: "App Path", "Fisrst Run Date", "Fisrst Run Time", "NumExtReg" = "0".
 void WriteFirstRunValues(const std::string& appPath);
+
+// One value of the program's key in the settings store.
+struct SettingValue {
+  std::string name;
+  std::string text;
+};
+
+// What became of a write of several settings: ok, or why the store could not take them.
+struct SettingsWrite {
+  bool ok = false;
+  std::string reason;
+};
+
+// Writes the values under the program's key, in their order, all or nothing: when one of
+// them cannot be written, those written before it get their old texts back (a value that
+// was missing comes back empty, which the loader takes as missing) and the reason is told.
+SettingsWrite WriteSettings(const std::vector<SettingValue>& values);
 
 // The program folder: the executable's folder when it holds LIST/ (a build tree or a
 // portable install); otherwise the per-user data folder $XDG_DATA_HOME/Zorvanta, seeded

@@ -180,6 +180,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "does not exist"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
+TEST_F(CliCheck, VersionIsTheProjectsAndTheUsageNamesIt) {
+  const CliRun r = Cli("--version");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, std::string("zorvanta-cli ") + ZV_VERSION + "\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(Cli("--help").out.find("zorvanta-cli --version"), std::string::npos);
+}
+
 TEST_F(CliCheck, SummarisesTheMachine) {
   const CliRun r = Cli("check " + kZo4);
   EXPECT_EQ(r.code, 0);

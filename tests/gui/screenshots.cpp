@@ -7,8 +7,12 @@
 
 #include <cstdio>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include "calc/plan_files.h"
+#include "dialogs/compare_dialog.h"
 #include "dialogs/file_dialog.h"
 #include "dialogs/plan_selection_dialog.h"
 #include "mainwindow/file_commands.h"
@@ -88,6 +92,25 @@ int main(int argc, char** argv) {
   if (!QTest::qWaitForWindowExposed(&selection)) return 1;
   selection.grab().save(out + "/selection.png");
   selection.hide();
+
+  // The comparison dialog: the plan beside a saved file, overlaid.
+  {
+    const QString file = out + "/compared.zo4";
+    QFile plan(file);
+    plan.open(QIODevice::WriteOnly);
+    plan.write(QByteArray::fromStdString(zv::PlanText(m)));
+    plan.close();
+    zv::CompareDialog compare(m, &w);
+    compare.show();
+    if (!QTest::qWaitForWindowExposed(&compare)) return 1;
+    compare.grab().save(out + "/compare.png");
+    compare.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    compare.findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(file);
+    compare.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    compare.findChild<QCheckBox*>(QStringLiteral("Overlay"))->click();
+    compare.grab().save(out + "/compare_overlay.png");
+    QFile::remove(file);
+  }
 
   // The five-speed machine.
   zv::Model five = zv::test::SampleModel();
