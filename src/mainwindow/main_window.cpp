@@ -267,7 +267,6 @@ void MainWindow::OpenAbout() {
   open_->setAttribute(Qt::WA_DeleteOnClose);
   open_->setWindowModality(Qt::ApplicationModal);
   connect(open_, &QDialog::finished, this, [this] { open_ = nullptr; });
-  connect(open_, &QObject::destroyed, this, [this] { open_ = nullptr; });
   open_->show();
 }
 
@@ -293,7 +292,6 @@ void MainWindow::OpenColors() {
   open_->setWindowModality(Qt::ApplicationModal);
   connect(colors, &ColorDialog::Applied, this, &MainWindow::ApplyGearColors);
   connect(open_, &QDialog::finished, this, [this] { open_ = nullptr; });
-  connect(open_, &QObject::destroyed, this, [this] { open_ = nullptr; });
   open_->show();
 }
 

@@ -14,6 +14,7 @@
 // MessagePanel (the question panel) and SearchRun (progress label and Timer1).
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -149,7 +150,7 @@ private:
   SearchRun* search_ = nullptr;
   SheetExport* sheets_ = nullptr;
   CompareDialog* compare_ = nullptr;
-  QDialog* open_ = nullptr;
+  QPointer<QDialog> open_;  // the option window on screen; cleared when it goes
   FileCommands* files_ = nullptr;
   PlanSelectionDialog* selection_ = nullptr;
   std::function<void(const QString&, const QString&)> critical_;

@@ -12,14 +12,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include "calc/plan_files.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/color_dialog.h"
 #include "dialogs/compare_dialog.h"
 #include "dialogs/file_dialog.h"
 #include "dialogs/plan_selection_dialog.h"
+#include "dialogs/settings_dialog.h"
 #include "mainwindow/file_commands.h"
 #include "mainwindow/main_window.h"
 #include "sample_model.h"
 #include "shell/font_setup.h"
 #include "shell/messages.h"
+#include "shell/regional_settings.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -38,6 +42,24 @@ int main(int argc, char** argv) {
   if (!QTest::qWaitForWindowExposed(&w)) return 1;
   w.ModeButton(Qt::LeftButton);
   w.grab().save(out + "/main.png");
+
+  // The option windows, in the language of the window that owns them.
+  const auto shoot = [&out](QDialog& dialog, const char* name) {
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog)) return false;
+    dialog.grab().save(out + "/" + QLatin1String(name) + ".png");
+    dialog.close();
+    return true;
+  };
+  const auto options = [&](zv::Model& model, QWidget* owner, int country, const char* suffix) {
+    const QString s = QLatin1String(suffix);
+    zv::AboutDialog about(model, owner);
+    zv::SettingsDialog settings(model, country, owner);
+    zv::ColorDialog colors(model, owner);
+    return shoot(about, qPrintable("about" + s)) && shoot(settings, qPrintable("settings" + s)) &&
+           shoot(colors, qPrintable("colors" + s));
+  };
+  if (!options(m, &w, 0, "")) return 1;
   w.findChild<QPushButton*>(QStringLiteral("Command11"))->click();  // the plan as reference
 
   m.Changed = zv::Changed::Yes;
@@ -138,6 +160,11 @@ int main(int argc, char** argv) {
   jp.Changed = zv::Changed::Yes;
   wj.findChild<QAction*>(QStringLiteral("menu_data_load"))->trigger();
   wj.grab().save(out + "/japanese.png");
+  if (!options(jp, &wj, zv::kCountryJapan, "_jp")) return 1;
+  {
+    zv::CompareDialog compare(jp, &wj);
+    if (!shoot(compare, "compare_jp")) return 1;
+  }
   std::printf("written to %s\n", qPrintable(out));
   return 0;
 }
