@@ -12,6 +12,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 #endif
 
@@ -73,6 +74,18 @@ bool RegWriteText(RegRoot root, const std::string& subkey, const std::string& na
                                  static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
   RegCloseKey(key);
   return rc == ERROR_SUCCESS;
+}
+
+bool RegWriteTexts(RegRoot root, const std::string& subkey, const std::vector<RegValue>& values) {
+  std::vector<std::string> old;
+  old.reserve(values.size());
+  for (const RegValue& v : values) old.push_back(RegReadText(root, subkey, v.name));
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (RegWriteText(root, subkey, values[i].name, values[i].text)) continue;
+    for (std::size_t k = i; k-- > 0;) RegWriteText(root, subkey, values[k].name, old[k]);
+    return false;
+  }
+  return true;
 }
 
 bool RegDeleteKey(RegRoot root, const std::string& subkey) {
@@ -238,25 +251,31 @@ std::string RegReadText(RegRoot root, const std::string& subkey, const std::stri
 
 bool RegWriteText(RegRoot root, const std::string& subkey, const std::string& name,
                   const std::string& text) {
+  return RegWriteTexts(root, subkey, {{name, text}});
+}
+
+bool RegWriteTexts(RegRoot root, const std::string& subkey, const std::vector<RegValue>& values) {
   if (root == RegRoot::LocalMachine) return false;
   const QString path = QString::fromStdString(subkey)
                            .split(QLatin1Char('\\'), Qt::SkipEmptyParts)
                            .join(QLatin1Char('\\'));
-  const QString valueName = QString::fromStdString(name);
-  const QString valueText = QString::fromStdString(text);
   return Modify(root, [&](std::vector<Key>& keys) {
     Key* key = FindKey(keys, path);
     if (key == nullptr) {
       keys.push_back({path, {}});
       key = &keys.back();
     }
-    for (Value& v : key->values) {
-      if (v.name.toLower() == valueName.toLower()) {
-        v.text = valueText;
-        return true;
+    for (const RegValue& value : values) {
+      const QString name = QString::fromStdString(value.name);
+      const QString text = QString::fromStdString(value.text);
+      const auto same = [&](const Value& v) { return v.name.toLower() == name.toLower(); };
+      const auto found = std::find_if(key->values.begin(), key->values.end(), same);
+      if (found != key->values.end()) {
+        found->text = text;
+      } else {
+        key->values.push_back({name, text});
       }
     }
-    key->values.push_back({valueName, valueText});
     return true;
   });
 }

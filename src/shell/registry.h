@@ -9,6 +9,7 @@
 // instances honour, so the store is never left half-written.
 
 #include <string>
+#include <vector>
 
 namespace zv {
 
@@ -27,6 +28,15 @@ std::string RegReadText(RegRoot root, const std::string& subkey, const std::stri
 // Creates the key when missing and sets the value; true on success.
 bool RegWriteText(RegRoot root, const std::string& subkey, const std::string& name,
                   const std::string& text);
+
+struct RegValue {
+  std::string name;
+  std::string text;
+};
+
+// Sets several values of one key, all or none: elsewhere than on Windows in one replacement
+// of the store file; on Windows the values already set are put back when one fails.
+bool RegWriteTexts(RegRoot root, const std::string& subkey, const std::vector<RegValue>& values);
 
 // Deletes the key with every value and key below it; true on success (also when it did not
 // exist).

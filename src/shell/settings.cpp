@@ -75,17 +75,8 @@ std::string StoreFailureReason() {
 }  // namespace
 
 SettingsWrite WriteSettings(const std::vector<SettingValue>& values) {
-  std::vector<std::string> old;
-  old.reserve(values.size());
-  for (const SettingValue& v : values)
-    old.push_back(RegReadText(RegRoot::CurrentUser, kProgramKey, v.name));
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (RegWriteText(RegRoot::CurrentUser, kProgramKey, values[i].name, values[i].text)) continue;
-    for (std::size_t k = i; k-- > 0;)
-      RegWriteText(RegRoot::CurrentUser, kProgramKey, values[k].name, old[k]);
-    return {false, StoreFailureReason()};
-  }
-  return {true, {}};
+  if (RegWriteTexts(RegRoot::CurrentUser, kProgramKey, values)) return {true, {}};
+  return {false, StoreFailureReason()};
 }
 
 void LoadSettings(Model& m, const RegionalSettings& regional) {

@@ -6,6 +6,7 @@
 
 #include "model/model.h"
 #include "shell/regional_settings.h"
+#include "shell/registry.h"
 
 namespace zv {
 
@@ -27,10 +28,7 @@ int ImportIniFile(const std::string& appPath, char decimalSep);
 void WriteFirstRunValues(const std::string& appPath);
 
 // One value of the program's key in the settings store.
-struct SettingValue {
-  std::string name;
-  std::string text;
-};
+using SettingValue = RegValue;
 
 // What became of a write of several settings: ok, or why the store could not take them.
 struct SettingsWrite {
@@ -38,9 +36,8 @@ struct SettingsWrite {
   std::string reason;
 };
 
-// Writes the values under the program's key, in their order, all or nothing: when one of
-// them cannot be written, those written before it get their old texts back (a value that
-// was missing comes back empty, which the loader takes as missing) and the reason is told.
+// Writes the values under the program's key, all or nothing, and tells why when the store
+// could not take them.
 SettingsWrite WriteSettings(const std::vector<SettingValue>& values);
 
 // The program folder: the executable's folder when it holds LIST/ (a build tree or a

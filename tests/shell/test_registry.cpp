@@ -29,6 +29,23 @@ TEST(Registry, NamesMatchWithoutRegardToCase) {
   EXPECT_EQ(RegReadText(kUser, kProgramKey, "Max_Speed"), "320");
 }
 
+TEST(Registry, SeveralValuesAreWrittenTogether) {
+  test::TempEnvironment env;
+  RegWriteText(kUser, kProgramKey, "Max_Speed", "300");
+  RegWriteText(kUser, kProgramKey, "Color_1", "255");
+  ASSERT_TRUE(RegWriteTexts(kUser, kProgramKey,
+                            {{"MAX_SPEED", "320"}, {"Max_Ne", "15000"}, {"Language", "JP"}}));
+  EXPECT_EQ(RegReadText(kUser, kProgramKey, "Max_Speed"), "320");
+  EXPECT_EQ(RegReadText(kUser, kProgramKey, "Max_Ne"), "15000");
+  EXPECT_EQ(RegReadText(kUser, kProgramKey, "Language"), "JP");
+  EXPECT_EQ(RegReadText(kUser, kProgramKey, "Color_1"), "255");
+  // Under another key, a key of its own is made.
+  ASSERT_TRUE(RegWriteTexts(kUser, std::string(kProgramKey) + "\\Ext\\2", {{"", "zr5"}}));
+  EXPECT_EQ(RegReadText(kUser, std::string(kProgramKey) + "\\Ext\\2", ""), "zr5");
+  EXPECT_EQ(RegReadText(kUser, kProgramKey, ""), "");
+  EXPECT_FALSE(RegWriteTexts(RegRoot::LocalMachine, kProgramKey, {{"Max_Ne", "1"}}));
+}
+
 TEST(Registry, DefaultValueAndAwkwardTextsRoundTrip) {
   test::TempEnvironment env;
   const std::string key = std::string(kProgramKey) + "\\Ext\\1";
