@@ -12,6 +12,7 @@ packages=(
   locales
   xvfb xauth fonts-ipafont-gothic fonts-dejavu-core fonts-liberation2
   poppler-utils
+  xdg-utils shared-mime-info desktop-file-utils libfile-mimeinfo-perl
 )
 
 missing=()
