@@ -1,9 +1,11 @@
 #include "mainwindow/startup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include "model/caller_scope.h"
+#include "shell/file_types.h"
 #include "shell/messages.h"
 #include "shell/registry.h"
 #include "shell/settings.h"
@@ -66,6 +68,8 @@ bool Startup::Prepare() {
   m_.AppPath = ResolveAppPath(options_.executableFolder.toStdString());
   if (m_.HasAppPath == 0) {
     WriteFirstRunValues(m_.AppPath);
+    RegisterDocumentType(QCoreApplication::applicationFilePath().toStdString(),
+                         CurrentDesktopFolders());
     ImportIniFile(m_.AppPath, m_.DecimalSep);
   }
   LoadSettings(m_, regional);

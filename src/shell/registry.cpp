@@ -88,6 +88,28 @@ bool RegWriteTexts(RegRoot root, const std::string& subkey, const std::vector<Re
   return true;
 }
 
+std::vector<RegValue> RegReadValues(RegRoot root, const std::string& subkey) {
+  std::vector<RegValue> values;
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(RootKey(root), Wide(subkey).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
+    return values;
+  }
+  for (DWORD i = 0;; ++i) {
+    wchar_t name[256] = {};
+    DWORD nameSize = 255;
+    DWORD type = 0;
+    if (RegEnumValueW(key, i, name, &nameSize, nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS) {
+      break;
+    }
+    if (type != REG_SZ) continue;
+    const std::string text =
+        QString::fromWCharArray(name, static_cast<int>(nameSize)).toStdString();
+    values.push_back({text, RegReadText(root, subkey, text)});
+  }
+  RegCloseKey(key);
+  return values;
+}
+
 bool RegDeleteKey(RegRoot root, const std::string& subkey) {
   if (root == RegRoot::LocalMachine) return false;
   const LONG rc = RegDeleteTreeW(RootKey(root), Wide(subkey).c_str());
@@ -278,6 +300,16 @@ bool RegWriteTexts(RegRoot root, const std::string& subkey, const std::vector<Re
     }
     return true;
   });
+}
+
+std::vector<RegValue> RegReadValues(RegRoot root, const std::string& subkey) {
+  std::vector<RegValue> values;
+  if (root == RegRoot::LocalMachine) return values;
+  std::vector<Key> keys = LoadStore(StoreFile(root));
+  const Key* key = FindKey(keys, QString::fromStdString(subkey));
+  if (key == nullptr) return values;
+  for (const Value& v : key->values) values.push_back({v.name.toStdString(), v.text.toStdString()});
+  return values;
 }
 
 bool RegDeleteKey(RegRoot root, const std::string& subkey) {

@@ -38,6 +38,10 @@ struct RegValue {
 // of the store file; on Windows the values already set are put back when one fails.
 bool RegWriteTexts(RegRoot root, const std::string& subkey, const std::vector<RegValue>& values);
 
+// Every value of the key (not those of the keys below it), in stored order; none when the
+// key does not exist.
+std::vector<RegValue> RegReadValues(RegRoot root, const std::string& subkey);
+
 // Deletes the key with every value and key below it; true on success (also when it did not
 // exist).
 bool RegDeleteKey(RegRoot root, const std::string& subkey);

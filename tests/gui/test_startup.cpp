@@ -75,6 +75,10 @@ TEST_F(StartupTest, FirstRunOpensTheDefaultMachine) {
   EXPECT_EQ(RegReadText(RegRoot::CurrentUser, kProgramKey, "App Path"), app_.toStdString());
   EXPECT_EQ(RegReadText(RegRoot::CurrentUser, kProgramKey, "NumExtReg"), "0");
   EXPECT_FALSE(RegReadText(RegRoot::CurrentUser, kProgramKey, "Fisrst Run Date").empty());
+  // The document type, and the desktop entry that opens plan files with the program.
+  EXPECT_EQ(RegReadText(RegRoot::ClassesRoot, "Zorvanta.file\\Shell\\open\\command", ""),
+            "\"" + QCoreApplication::applicationFilePath().toStdString() + "\" \"%1\"");
+  EXPECT_TRUE(QFile::exists(env_.Path("XDG_DATA_HOME") + "/applications/zorvanta.desktop"));
   EXPECT_TRUE(QFile::exists(env_.Path("TEMP") + "/GEAR000.TMP"));
   EXPECT_EQ(m_.TempFile, (env_.Path("TEMP") + "/GEAR000.TMP").toStdString());
 
