@@ -362,6 +362,7 @@ void FileCommands::AskMachineChange(OpenedFile file) {
 void FileCommands::MachineRead(const MachineFileReport& report) {
   if (!report.ok()) return;
   host_.MachineLoaded();
+  host_.CheckMachineExtension();
   history_ = LoadHistory(m_);
   RebuildHistoryMenu();
 }

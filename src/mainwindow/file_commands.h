@@ -34,6 +34,8 @@ public:
   virtual void MachineLoaded() = 0;
   virtual void PlanShown(const PlanLoad& load) = 0;
   virtual void RestorePlan() = 0;
+  // The machine just read: its extension's registration, which names its history's key.
+  virtual void CheckMachineExtension() = 0;
   // A reference or quick-ratio file was read into the plan: its speeds are searched for.
   virtual void ReferenceApplied(const std::string& fileName, bool quick) = 0;
   // The File menu with the history.

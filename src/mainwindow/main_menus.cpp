@@ -145,10 +145,7 @@ void MainMenus::BuildMenus(QMainWindow& window) {
   about_ = Item(options_, "menu_about", "About Zorvanta(&A)");
   setUp_ = Item(options_, "menu_set", "Set up(&S)");
   options_->addSeparator()->setObjectName(QStringLiteral("menu_dummy5"));
-  QMenu* reg = SubMenu(&window, options_, "menu_reg_title", "Regist Extention");
-  QAction* reg1 = reg->addAction(QString());
-  reg1->setObjectName(QStringLiteral("menu_reg_1"));
-  reg1->setVisible(false);
+  extensions_ = SubMenu(&window, options_, "menu_reg_title", "Regist Extention");
 }
 
 void MainMenus::SetPlanCommands(bool on) {

@@ -49,6 +49,8 @@ public:
   QAction* AboutItem() const { return about_; }
   QAction* SetUpItem() const { return setUp_; }
   QAction* ColorItem() const { return color_; }
+  // Option > Regist Extention, filled by ExtensionMenu.
+  QMenu* ExtensionsMenu() const { return extensions_; }
   QLabel* PrinterPicture() const { return printer_; }  // Picture28
   // Edit > Copy > Clipboard / BMP File at size index 0..5 (2..5 are offered).
   QAction* ClipItem(int index) const { return clip_[static_cast<std::size_t>(index)]; }
@@ -88,6 +90,7 @@ private:
   QMenu* edit_ = nullptr;
   QMenu* function_ = nullptr;
   QMenu* options_ = nullptr;
+  QMenu* extensions_ = nullptr;
   QAction* saveItem_ = nullptr;
   QAction* listLoad_ = nullptr;
   QAction* dataLoad_ = nullptr;

@@ -21,6 +21,7 @@
 #include "dialogs/settings_dialog.h"
 #include "formats/number_text.h"
 #include "mainwindow/chart_panel.h"
+#include "mainwindow/extension_menu.h"
 #include "mainwindow/gear_pair_table.h"
 #include "mainwindow/main_menus.h"
 #include "mainwindow/message_panel.h"
@@ -72,6 +73,7 @@ MainWindow::MainWindow(Model& model, QWidget* parent) : QMainWindow(parent), m_(
   view_.title = m_.ProductName;
   Connect();
   files_ = new FileCommands(m_, *this);
+  extensions_ = new ExtensionMenu(m_, *menus_->ExtensionsMenu(), *this);
   startDataPath_ = m_.DataPath;
   ConnectFileCommands();
   LoadSetUp();
@@ -244,6 +246,8 @@ void MainWindow::OpenComparison() {
   connect(compare_, &QDialog::finished, this, [this] { compare_ = nullptr; });
   compare_->show();
 }
+
+void MainWindow::CheckMachineExtension() { extensions_->CheckLoadedMachine(); }
 
 void MainWindow::ApplyGearColors() {
   plan_->ApplyGearColors();

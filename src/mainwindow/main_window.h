@@ -30,6 +30,7 @@ namespace zv {
 
 class ChartPanel;
 class CompareDialog;
+class ExtensionMenu;
 class GearPairTable;
 class MainMenus;
 class MessagePanel;
@@ -54,6 +55,7 @@ public:
 
   // The window after a machine file was read: nothing calculated, mode "BASING".
   void MachineLoaded() override;
+  void CheckMachineExtension() override;
   // The window after a plan was read from a file or restored from the snapshot.
   void PlanShown(const PlanLoad& load) override;
   // Restore (Command7, f_rest): the plan as last loaded or saved.
@@ -146,6 +148,7 @@ private:
   GearPairTable* pairs_ = nullptr;
   RequestPanel* request_ = nullptr;
   ChartPanel* chart_ = nullptr;
+  ExtensionMenu* extensions_ = nullptr;
   MessagePanel* questions_ = nullptr;
   SearchRun* search_ = nullptr;
   SheetExport* sheets_ = nullptr;

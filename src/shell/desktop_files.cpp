@@ -185,22 +185,26 @@ std::string MimeTypeOfExtension(std::string_view ext) {
 }
 
 std::string DesktopExecLine(std::string_view program) {
-  // Inside the quotes '"', '`', '$' and '\' take a backslash; the value itself then doubles
-  // every backslash, and a literal '%' is written "%%".
-  std::string quoted = "\"";
+  // A path without reserved characters stands as it is (simple launchers split the line at
+  // blanks and do not take quotes off); others are quoted, and inside the quotes '"', '`', '$'
+  // and '\' take a backslash, then the value itself doubles every backslash. A literal '%' is
+  // written "%%" either way.
+  constexpr std::string_view kReserved = " \t\n\"'\\><~|&;$*?#()`";
+  const bool quote = program.find_first_of(kReserved) != std::string_view::npos;
+  std::string line = quote ? "\"" : "";
   for (const char c : program) {
     if (c == '"' || c == '`' || c == '$') {
-      quoted += "\\\\";
-      quoted += c;
+      line += "\\\\";
+      line += c;
     } else if (c == '\\') {
-      quoted += "\\\\\\\\";
+      line += "\\\\\\\\";
     } else if (c == '%') {
-      quoted += "%%";
+      line += "%%";
     } else {
-      quoted += c;
+      line += c;
     }
   }
-  return quoted + "\" %f";
+  return line + (quote ? "\" %f" : " %f");
 }
 
 std::string WithMimeType(std::string_view entry, std::string_view type, bool present) {

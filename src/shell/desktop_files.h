@@ -31,8 +31,8 @@ bool IsAssociableExtension(std::string_view ext);
 // "application/x-zorvanta-" and the extension in lower case.
 std::string MimeTypeOfExtension(std::string_view ext);
 
-// The Exec value that starts program with one file: the path quoted and escaped as the
-// desktop entry specification asks, then " %f".
+// The Exec value that starts program with one file: the path, quoted and escaped as the
+// desktop entry specification asks when it holds a reserved character, then " %f".
 std::string DesktopExecLine(std::string_view program);
 
 // The desktop entry's text with type added to (or taken from) its MimeType list.

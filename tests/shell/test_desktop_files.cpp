@@ -2,6 +2,7 @@
 // folders, checked with the desktop's own tools where they are installed.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -32,7 +33,7 @@ struct Tool {
   int exit = -1;
   std::string out;
 };
-Tool RunTool(const char* program, const QStringList& args) {
+Tool RunTool(const char* program, const QStringList& args, const char* display = nullptr) {
   Tool t;
   const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program));
   if (path.isEmpty()) return t;
@@ -41,6 +42,7 @@ Tool RunTool(const char* program, const QStringList& args) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
   env.remove(QStringLiteral("DESKTOP_SESSION"));
+  if (display != nullptr) env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
   p.setProcessEnvironment(env);
   p.setProcessChannelMode(QProcess::MergedChannels);
   p.start(path, args);
@@ -56,7 +58,8 @@ TEST(DesktopExecLine, QuotesThePathAsTheDesktopEntryRulesSay) {
     const char* exec;
   };
   for (const Case c : {
-           Case{"/opt/zv/zorvanta", R"("/opt/zv/zorvanta" %f)"},
+           Case{"/opt/zv/zorvanta", R"(/opt/zv/zorvanta %f)"},
+           Case{"/opt/zv/100%/zorvanta", R"(/opt/zv/100%%/zorvanta %f)"},
            Case{"/home/a b/zorvanta", R"("/home/a b/zorvanta" %f)"},
            Case{"/x/$HOME`q`/\"z\"", R"("/x/\\$HOME\\`q\\`/\\"z\\"" %f)"},
            Case{"/x\\y/100%", R"("/x\\\\y/100%%" %f)"},
@@ -144,11 +147,11 @@ TEST_F(DesktopFilesTest, EntryIsValidAndKeepsItsTypesWhenWrittenAgain) {
   const Tool valid = RunTool("desktop-file-validate", {Entry()});
   ASSERT_TRUE(valid.found) << "desktop-file-validate is not installed";
   EXPECT_EQ(valid.exit, 0) << valid.out;
-  EXPECT_NE(Read(Entry()).find("Exec=\"/opt/zorvanta/zorvanta\" %f\n"), std::string::npos);
+  EXPECT_NE(Read(Entry()).find("Exec=/opt/zorvanta/zorvanta %f\n"), std::string::npos);
   ASSERT_EQ(AssociateExtension(f, "ZO4"), "");
   ASSERT_EQ(WriteDesktopEntry(f, "/usr/bin/zorvanta"), "");
   EXPECT_NE(Read(Entry()).find("MimeType=application/x-zorvanta-zo4;\n"), std::string::npos);
-  EXPECT_NE(Read(Entry()).find("Exec=\"/usr/bin/zorvanta\" %f\n"), std::string::npos);
+  EXPECT_NE(Read(Entry()).find("Exec=/usr/bin/zorvanta %f\n"), std::string::npos);
 }
 
 TEST_F(DesktopFilesTest, AssociatedExtensionOpensWithThisProgram) {
@@ -171,6 +174,22 @@ TEST_F(DesktopFilesTest, AssociatedExtensionOpensWithThisProgram) {
                                  QStringLiteral("application/x-zorvanta-zo4")})
                 .out,
             "zorvanta.desktop");
+}
+
+TEST_F(DesktopFilesTest, XdgOpenStartsTheProgramWithThePlan) {
+  // The program stands in as a script that notes what it was started with.
+  const QString program = env.Root() + "/bin/zorvanta";
+  QDir().mkpath(env.Root() + "/bin");
+  Write(program, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/started-with\"\n");
+  QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  ASSERT_EQ(WriteDesktopEntry(f, program.toStdString()), "");
+  ASSERT_EQ(AssociateExtension(f, "zo4"), "");
+  const QString plan = Plan("mugello.zo4");
+  // A display is named so that xdg-open looks for a desktop application; none is opened.
+  const Tool open = RunTool("xdg-open", {plan}, ":99");
+  ASSERT_TRUE(open.found) << "xdg-open is not installed";
+  EXPECT_EQ(open.exit, 0) << open.out;
+  EXPECT_EQ(Read(env.Root() + "/bin/started-with"), plan.toStdString() + "\n");
 }
 
 TEST_F(DesktopFilesTest, DissociatingOneKeepsTheOtherAndForeignDefaults) {

@@ -133,3 +133,16 @@ TEST_F(FileTypesTest, StaleNumberInTheClassesStoreIsNotTrusted) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+TEST(FileTypeCaptions, JapaneseAsDesignedAndEnglishInEnglishMode) {
+  EXPECT_EQ(AssociateCaption("zo4", false), ".zo4 を「ぞるばんた君」に関連づける");
+  EXPECT_EQ(RemoveCaption("zo4", false), ".zo4 を関連づけから除外する");
+  EXPECT_EQ(AssociateCaption("mugello", true), ".mugello - open with Zorvanta");
+  EXPECT_EQ(RemoveCaption("mugello", true), ".mugello - no longer open with Zorvanta");
+}
+
+}  // namespace
+}  // namespace zv

@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "gui/box_answers.h"
 #include "shell/file_types.h"
 #include "shell/registry.h"
 #include "shell/temp_env.h"
@@ -63,21 +64,6 @@ protected:
     EXPECT_EQ(RegReadText(kUser, "Software\\Other", "Keep"), "yes");
     EXPECT_EQ(DefaultApplicationFor(f, "text/plain"), "gedit.desktop");
   }
-  // Answers the message boxes as they open, one button each, noting their texts.
-  void Answer(std::vector<QMessageBox::StandardButton> buttons) {
-    answering.setInterval(10);
-    QObject::connect(&answering, &QTimer::timeout, [this, buttons] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || box == answered ||
-          static_cast<std::size_t>(texts.size()) >= buttons.size())
-        return;
-      answered = box;
-      texts.push_back(box->text());
-      QTest::mouseClick(box->button(buttons[static_cast<std::size_t>(texts.size() - 1)]),
-                        Qt::LeftButton);
-    });
-    answering.start();
-  }
   UninstallUi BoxesOfTheProgram() {
     return {[](const std::string& q) {
               return QMessageBox::question(
@@ -91,26 +77,23 @@ protected:
   }
   test::TempEnvironment env;
   DesktopFolders f;
-  QStringList texts;
-  QTimer answering;
-  QPointer<QMessageBox> answered;
 };
 
 TEST_F(UninstallTest, CancelAtTheQuestionChangesNothingAndShowsNoSecondBox) {
-  Answer({QMessageBox::Cancel});
+  test::BoxAnswers boxes({QMessageBox::Cancel});
   EXPECT_FALSE(RunUninstaller(f, BoxesOfTheProgram()));
-  ASSERT_EQ(texts.size(), 1);
-  EXPECT_EQ(texts[0], QString::fromUtf8(kUninstallQuestion));
+  ASSERT_EQ(boxes.Texts().size(), 1);
+  EXPECT_EQ(boxes.Texts()[0], QString::fromUtf8(kUninstallQuestion));
   EXPECT_EQ(RegReadText(kClasses, ".zo4", "zvExtNum"), "1");
   EXPECT_EQ(RegisteredCount(), 2);
   EXPECT_TRUE(QFile::exists(Entry()));
 }
 
 TEST_F(UninstallTest, OkRemovesEverythingOfOursAndSaysSo) {
-  Answer({QMessageBox::Ok, QMessageBox::Ok});
+  test::BoxAnswers boxes({QMessageBox::Ok, QMessageBox::Ok});
   EXPECT_TRUE(RunUninstaller(f, BoxesOfTheProgram()));
-  ASSERT_EQ(texts.size(), 2);
-  EXPECT_EQ(texts[1], QString::fromUtf8(kUninstallDone));
+  ASSERT_EQ(boxes.Texts().size(), 2);
+  EXPECT_EQ(boxes.Texts()[1], QString::fromUtf8(kUninstallDone));
   ExpectNoTraceOfOurs();
   ExpectOthersUntouched();
 }

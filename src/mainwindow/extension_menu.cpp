@@ -1,0 +1,90 @@
+#include "mainwindow/extension_menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+
+#include "shell/file_types.h"
+
+namespace zv {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+ExtensionMenu::ExtensionMenu(Model& m, QMenu& menu, QWidget& window)
+    : QObject(&window), m_(m), menu_(menu), window_(window), folders_(CurrentDesktopFolders()) {
+  Rebuild();
+}
+
+void ExtensionMenu::CheckLoadedMachine() {
+  const ExtensionCheck check = CheckExtension(m_.MachineKey, folders_);
+  m_.ExtNumber = check.number;
+  offerAssociate_ = check.offerAssociate;
+  Rebuild();
+}
+
+void ExtensionMenu::Rebuild() {
+  menu_.clear();
+  const int count = RegisteredCount();
+  for (int n = 1; n <= count + (offerAssociate_ ? 1 : 0); ++n) {
+    const bool associate = n > count;
+    const std::string caption = associate ? AssociateCaption(m_.MachineKey, English())
+                                          : RemoveCaption(RegisteredExtension(n), English());
+    QAction* item = menu_.addAction(Q(caption));
+    item->setObjectName(QStringLiteral("menu_reg_%1").arg(n));
+    connect(item, &QAction::triggered, this, [this, n, associate] {
+      if (associate) {
+        Associate();
+      } else {
+        Remove(n);
+      }
+    });
+  }
+}
+
+void ExtensionMenu::Associate() {
+  const std::string& key = m_.MachineKey;
+  const std::string owner = OtherOwner(key, folders_);
+  if (!owner.empty()) {
+    const std::string question = English()
+                                     ? "." + key + " files are already opened with\r\n" + owner +
+                                           "\r\nOpen them with Zorvanta instead?"
+                                     : "." + key + " の拡張子はすでに\r\n" + owner +
+                                           "\r\nとして関連づけされています。\r\n"
+                                           "このまま上書きで「ぞるばんた君」に関連づけますか？";
+    if (QMessageBox::question(&window_, Q(m_.ProductName), Q(question),
+                              QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
+      return;
+    }
+  }
+  const Registration r = RegisterExtension(key, folders_);
+  m_.ExtNumber = r.number;
+  offerAssociate_ = false;
+  Rebuild();
+  if (!r.why.empty()) {
+    QMessageBox::warning(&window_, Q(m_.ProductName),
+                         Q((English() ? "The desktop could not be told: "
+                                      : "デスクトップへの登録ができませんでした: ") +
+                           r.why));
+  }
+  Tell(English() ? "." + key + " is registered." : "." + key + "がﾚｼﾞｽﾄﾘに登録されました");
+}
+
+void ExtensionMenu::Remove(int number) {
+  const std::string ext = UnregisterExtension(number, folders_);
+  // The numbers after it moved down; the loaded machine may be one of them or the one gone.
+  const ExtensionCheck check = CheckExtension(m_.MachineKey, folders_);
+  m_.ExtNumber = check.number;
+  offerAssociate_ = check.offerAssociate;
+  Rebuild();
+  Tell(English() ? "." + ext + " is removed from the registry."
+                 : "." + ext + "はﾚｼﾞｽﾄﾘから削除されました");
+}
+
+void ExtensionMenu::Tell(const std::string& text) {
+  QMessageBox::information(&window_, Q(m_.ProductName), Q(text));
+}
+
+}  // namespace zv
