@@ -280,27 +280,29 @@ std::string DefaultInList(std::string_view list, std::string_view type) {
   return {};
 }
 
+std::string DesktopEntryText(std::string_view program, std::string_view types) {
+  return "[Desktop Entry]\n"
+         "Type=Application\n"
+         "Name=Zorvanta\n"
+         "Name[ja]=ぞるばんた君\n"
+         "GenericName=Gearing Calculator\n"
+         "Comment=Gearing calculator for racing motorcycles\n"
+         "Icon=zorvanta\n"
+         "Exec=" +
+         DesktopExecLine(program) +
+         "\n"
+         "Terminal=false\n"
+         "Categories=Utility;\n"
+         "MimeType=" +
+         std::string(types) + "\n";
+}
+
 std::string WriteDesktopEntry(const DesktopFolders& f, std::string_view program) {
-  const std::string old = ReadText(EntryPath(f));
   std::string types;
-  for (const std::string& line : Lines(old)) {
+  for (const std::string& line : Lines(ReadText(EntryPath(f)))) {
     if (KeyOf(line) == "MimeType") types = ValueOf(line);
   }
-  const std::string text =
-      "[Desktop Entry]\n"
-      "Type=Application\n"
-      "Name=Zorvanta\n"
-      "Name[ja]=ぞるばんた君\n"
-      "GenericName=Gearing Calculator\n"
-      "Comment=Gearing calculator for racing motorcycles\n"
-      "Exec=" +
-      DesktopExecLine(program) +
-      "\n"
-      "Terminal=false\n"
-      "Categories=Utility;\n"
-      "MimeType=" +
-      types + "\n";
-  return Save(EntryPath(f), text);
+  return Save(EntryPath(f), DesktopEntryText(program, types));
 }
 
 std::string DefaultApplicationFor(const DesktopFolders& f, std::string_view type) {

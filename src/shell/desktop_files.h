@@ -45,6 +45,8 @@ std::string WithoutApplication(std::string_view list, std::string_view app);
 // The first default application of type in a mimeapps.list text; "" when none.
 std::string DefaultInList(std::string_view list, std::string_view type);
 
+// The desktop entry that starts program, listing the mime types (a ';'-ended list).
+std::string DesktopEntryText(std::string_view program, std::string_view types);
 // Writes the desktop entry that starts program; the types already listed in an existing entry
 // are kept.
 std::string WriteDesktopEntry(const DesktopFolders& f, std::string_view program);
