@@ -24,7 +24,7 @@ void FillNeAfter(CompareEntry& e) {
 
 CompareEntry EntryOfPlan(const Model& m) {
   CompareEntry e;
-  e.name = m.JapanLocale == 1 && m.Language == "JP" ? "処理中のデータ" : "Process Data";
+  e.name = JapaneseTexts(m) ? "処理中のデータ" : "Process Data";
   e.title = m.Remark;
   if (m.MachineKey.empty()) return e;
   e.primaryLabel = m.PrimaryTable[m.PrimaryIdx].Label;

@@ -12,6 +12,7 @@
 #include "calc/speed_table.h"
 #include "formats/file_bytes.h"
 #include "formats/number_text.h"
+#include "widgets/dialog_label.h"
 #include "widgets/file_browser.h"
 #include "widgets/qt_text.h"
 #include "widgets/speed_chart.h"
@@ -21,24 +22,17 @@
 namespace zv {
 namespace {
 
-const QString kHeading = QStringLiteral("color: rgb(192,192,192); font: bold 8pt \"Arial\";");
-const QString kValue = QStringLiteral("color: white; font: bold 9pt \"Arial\";");
+const QString& kHeading = kDialogHeadingStyle;
+const QString& kValue = kDialogValueStyle;
 const QString kBox =
     QStringLiteral("background: rgb(192,192,192); color: rgb(0,0,128); font: 10pt \"Arial\";");
 
 QLabel* Text(QWidget* parent, const QString& name, const QString& text, QRect r,
              const QString& style, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(name);
-  l->setGeometry(r);
-  l->setStyleSheet(style);
-  l->setAlignment(align);
-  return l;
+  return PlacedLabel(parent, name, text, r, style, align);
 }
 
 int RowTop(int g) { return 2580 + (6 - g) * 420; }
-
-bool Japanese(const Model& m) { return m.Language == "JP" && m.JapanLocale == 1; }
 
 // Entry lines: the entry shown solid, the others dashed and dotted when they are overlaid.
 Qt::PenStyle StyleOf(int entry) {
@@ -51,7 +45,8 @@ CompareDialog::CompareDialog(Model& model, QWidget* parent) : QDialog(parent), m
   setObjectName(QStringLiteral("Form5"));
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(QStringLiteral("#Form5 { background: rgb(0,0,128); }"));
-  setWindowTitle(Japanese(m_) ? QStringLiteral("ファイル比較") : QStringLiteral("File Compare"));
+  setWindowTitle(JapaneseTexts(m_) ? QStringLiteral("ファイル比較")
+                                   : QStringLiteral("File Compare"));
   setFixedSize(Px(7690), Px(7300));
   BuildTable();
   BuildFilePanel();
@@ -63,7 +58,7 @@ CompareDialog::CompareDialog(Model& model, QWidget* parent) : QDialog(parent), m
 }
 
 void CompareDialog::BuildTable() {
-  const bool japanese = Japanese(m_);
+  const bool japanese = JapaneseTexts(m_);
   Text(this, QStringLiteral("Label13"), QStringLiteral("Filename"), TwipRect(120, 120, 900, 270),
        kHeading);
   name_ = Text(this, QStringLiteral("Label2"), QString(), TwipRect(1050, 120, 2400, 270), kValue);

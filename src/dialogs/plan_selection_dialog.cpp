@@ -10,25 +10,21 @@
 #include "calc/plan_search.h"
 #include "calc/speed_table.h"
 #include "formats/number_text.h"
+#include "widgets/dialog_label.h"
 #include "widgets/gear_rows.h"
 #include "widgets/twips.h"
 
 namespace zv {
 namespace {
 
-const QString kHeading = QStringLiteral("color: rgb(192,192,192); font: bold 8pt \"Arial\";");
-const QString kValue = QStringLiteral("color: white; font: bold 9pt \"Arial\";");
+const QString& kHeading = kDialogHeadingStyle;
+const QString& kValue = kDialogValueStyle;
 const QString kBox =
     QStringLiteral("background: rgb(192,192,192); color: rgb(0,0,128); font: 11pt \"Arial\";");
 
 QLabel* Text(QWidget* parent, const QString& name, const QString& text, QRect r,
              const QString& style, Qt::Alignment align = Qt::AlignCenter) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(name);
-  l->setGeometry(r);
-  l->setStyleSheet(style);
-  l->setAlignment(align);
-  return l;
+  return PlacedLabel(parent, name, text, r, style, align);
 }
 
 int RowTop(int g) { return 1500 + (6 - g) * 420; }
@@ -40,7 +36,7 @@ PlanSelectionDialog::PlanSelectionDialog(const Model& model, QWidget* parent)
   setObjectName(QStringLiteral("Form4"));
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(QStringLiteral("#Form4 { background: rgb(0,0,128); }"));
-  const bool japanese = model_.Language == "JP" && model_.JapanLocale == 1;
+  const bool japanese = JapaneseTexts(model_);
   setWindowTitle(japanese ? QStringLiteral("選出されたミッションプラン")
                           : QStringLiteral("Selected Mission Plan"));
   setFixedSize(Px(7140), Px(6540));

@@ -5,13 +5,9 @@
 #include <QMessageBox>
 
 #include "shell/file_types.h"
+#include "widgets/qt_text.h"
 
 namespace zv {
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 ExtensionMenu::ExtensionMenu(Model& m, QMenu& menu, QWidget& window)
     : QObject(&window), m_(m), menu_(menu), window_(window), folders_(CurrentDesktopFolders()) {

@@ -150,6 +150,9 @@ inline constexpr int kDefaultShiftNe = 13000;
 inline constexpr int kDefaultMaxSpeed = 340;
 inline constexpr int kDefaultMaxNe = 15000;
 
+// Whether the windows show their Japanese design texts: Japanese chosen on a Japanese desktop.
+inline bool JapaneseTexts(const Model& m) { return m.Language == "JP" && m.JapanLocale == 1; }
+
 // Puts the built-in defaults of tyre length, engine speeds and chart axes into the model.
 void ApplyDefaultSettings(Model& m);
 

@@ -31,8 +31,9 @@ bool IsAssociableExtension(std::string_view ext);
 // "application/x-zorvanta-" and the extension in lower case.
 std::string MimeTypeOfExtension(std::string_view ext);
 
-// The Exec value that starts program with one file: the path, quoted and escaped as the
-// desktop entry specification asks when it holds a reserved character, then " %f".
+// The Exec value that starts program with one file, then " %f": the path as it is, or in
+// double quotes with '"', '`', '$' and '\' escaped when it holds a blank or another character
+// that launchers treat specially.
 std::string DesktopExecLine(std::string_view program);
 
 // The desktop entry's text with type added to (or taken from) its MimeType list.

@@ -8,12 +8,7 @@
 #include <cstring>
 
 #include "uninstall/uninstall_steps.h"
-
-namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
+#include "widgets/qt_text.h"
 
 int main(int argc, char* argv[]) {
   bool quiet = false;
@@ -34,7 +29,8 @@ int main(int argc, char* argv[]) {
     return 0;
   }
   QApplication app(argc, argv);
-  const QString title = Q(zv::kUninstallTitle);
+  using zv::Q;
+  const QString title = QString::fromUtf8(zv::kUninstallTitle);
   zv::RunUninstaller(
       zv::CurrentDesktopFolders(),
       {[&](const std::string& question) {
