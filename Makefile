@@ -5,13 +5,17 @@
 FUZZ_SECONDS ?= 30
 # The tests run in parallel: each one keeps its files in a folder of its own.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# The package `make package` writes: named by the project's version and this machine's architecture.
+VERSION := $(shell grep -m1 -o 'Zorvanta VERSION [0-9.]*' CMakeLists.txt | cut -d' ' -f3)
+PACKAGE_FILE = build/zorvanta_$(VERSION)_$(shell dpkg --print-architecture 2>/dev/null || echo amd64).deb
 
-.PHONY: run test deps check-includes release dev asan bench test-dev test-asan test-fuzz format clean
+.PHONY: run test deps check-includes release package dev asan bench test-dev test-asan test-fuzz \
+        test-package format clean
 
 run: release
 	@scripts/run.sh
 
-test: deps check-includes test-dev test-asan test-fuzz
+test: deps check-includes test-dev test-asan test-package test-fuzz
 	@echo "All test runs passed."
 
 deps:
@@ -23,6 +27,10 @@ check-includes:
 release: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release
+
+# The Debian package of the release build, written to build/.
+package: release
+	cmake --build --preset release --target package
 
 dev:
 	cmake --preset dev >/dev/null
@@ -37,6 +45,10 @@ test-dev: dev
 
 test-asan: asan
 	ctest --preset asan -j $(JOBS)
+
+# The package as a user installs it: its contents, and its programs run from an unpacked copy.
+test-package: package
+	tests/tools/test_package.sh $(PACKAGE_FILE)
 
 test-fuzz:
 	cmake --preset fuzz >/dev/null

@@ -13,7 +13,7 @@ packages=(
   xvfb xauth fonts-ipafont-gothic fonts-dejavu-core fonts-liberation2
   poppler-utils
   xdg-utils shared-mime-info desktop-file-utils libfile-mimeinfo-perl
-  man-db groff-base appstream file
+  man-db groff-base appstream file dpkg-dev x11-utils
 )
 
 missing=()
