@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
   zv::StartupOptions options{QApplication::applicationDirPath(),
                              args.size() > 1 ? args.at(1) : QString(), zv::ReadRegionalSettings()};
   zv::Startup startup(model, prompts, options);
-  if (!startup.Prepare()) return 0;  // every instance file name is taken
+  if (!startup.Prepare()) return 1;  // the user was told why
   startup.Start();
   const int rc = QApplication::exec();
   if (startup.Instance() != nullptr) startup.Instance()->Remove();

@@ -446,7 +446,7 @@ void FileCommands::Unload() {
   if (!m_.TempFile.empty()) QFile::remove(Q(m_.TempFile));
   m_.WorkDir = TempFolder().toStdString();
   // Only the last instance to end keeps the history and the window position.
-  if (!AnyInstanceFile(Q(m_.WorkDir))) SaveHistoryNow();
+  if (!AnyInstanceRunning(Q(m_.WorkDir))) SaveHistoryNow();
 }
 
 }  // namespace zv

@@ -37,6 +37,7 @@
 #include "widgets/qt_text.h"
 #include "widgets/speed_chart.h"
 #include "widgets/twips.h"
+#include "widgets/window_placement.h"
 
 namespace zv {
 namespace {
@@ -114,7 +115,13 @@ void MainWindow::LoadSetUp() {
     }
     const auto topTw = ParseInt32(RegReadText(RegRoot::CurrentUser, kProgramKey, "Last Top"));
     const auto leftTw = ParseInt32(RegReadText(RegRoot::CurrentUser, kProgramKey, "Last Left"));
-    if (topTw && leftTw) move(Px(*leftTw), Px(*topTw));
+    if (topTw && leftTw) {
+      // The stored corner may be from another monitor set-up, or edited by hand.
+      QList<QRect> screens;
+      for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+      move(PlaceOnScreens(Px(*leftTw), Px(*topTw), frameGeometry().size(), screens));
+    }
   }
   // Tolerances and gear colours.
   ResetTolerances(m_);

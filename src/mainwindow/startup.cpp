@@ -23,6 +23,26 @@ const char* BadCommandLineText(int country) {
              : "Bad Command-line Option or Bad File-name or File-type.";
 }
 
+// Why the program cannot start: each running window needs its instance file in a temporary
+// folder of ours.
+QString CannotStartText(const QString& workDir, bool japan) {
+  if (workDir.isEmpty()) {
+    return japan ? QStringLiteral(
+                       "一時フォルダがないため起動できません。\n"
+                       "TEMP、TMPDIR、/tmp のいずれかに書き込めるフォルダを指定して下さい。")
+                 : QStringLiteral(
+                       "Zorvanta cannot start: there is no temporary folder to write in.\n"
+                       "Set TEMP or TMPDIR to a folder you can write in, or make /tmp "
+                       "writable.");
+  }
+  return japan
+             ? QStringLiteral("同時に起動できるのは1000個までです。") + QLatin1Char('\n') + workDir
+             : QStringLiteral(
+                   "Zorvanta cannot start: 1000 windows are already running (or "
+                   "their files are left in %1).")
+                   .arg(workDir);
+}
+
 // The command-line path made absolute and canonical (the long form of every component).
 QString ExpandLongPath(const QString& path) {
   if (path.isEmpty()) return path;
@@ -55,9 +75,13 @@ bool Startup::Prepare() {
   const std::string storedAppPath = RegReadText(RegRoot::CurrentUser, kProgramKey, "App Path");
   m_.HasAppPath = storedAppPath.empty() ? 0 : -1;
 
-  m_.WorkDir = TempFolder().toStdString();
-  instance_ = InstanceFile::Create(QString::fromStdString(m_.WorkDir));
-  if (!instance_) return false;
+  const QString workDir = TempFolder();
+  m_.WorkDir = workDir.toStdString();
+  instance_ = InstanceFile::Create(workDir);
+  if (!instance_) {
+    prompts_.Warn(CannotStartText(workDir, regional.country == kCountryJapan));
+    return false;
+  }
   m_.FirstInstance = instance_->FirstInstance() ? -1 : 0;
   m_.TempFile = instance_->Path().toStdString();
   const TitleTexts titles = TitleTextsFor(regional.country, instance_->Number());

@@ -48,7 +48,8 @@ public:
   Startup(Model& model, StartupPrompts& prompts, StartupOptions options);
   ~Startup() override;
 
-  // False when the program must end at once (no instance file name is free).
+  // False when the program must end at once: no temporary folder to keep the instance file
+  // in, or no instance file name is free. The user has been told why.
   bool Prepare();
   void Start();
   void FirstTick();

@@ -16,9 +16,10 @@ public:
   InstanceFile& operator=(InstanceFile&&) noexcept;
   ~InstanceFile();  // releases the lock; the file stays until Remove()
 
-  // Creates this instance's file in workDir: when no other instance runs, files of
-  // instances that ended abnormally are deleted first; then the first free number is taken
-  // and the file is written with one empty line. Nothing when all 1000 names are taken.
+  // Creates this instance's file in workDir: when no other instance of ours runs, our files
+  // left by instances that ended abnormally are deleted first; then the first free number is
+  // taken and the file is written with one empty line. Instances starting at the same moment
+  // take distinct numbers. Nothing when workDir is empty or all 1000 names are taken.
   static std::optional<InstanceFile> Create(const QString& workDir);
 
   int Number() const { return number_; }
@@ -37,14 +38,13 @@ private:
   int fd_ = -1;
 };
 
-// The temporary folder: TEMP, else TMPDIR, else /tmp, without a trailing separator (a root
-// stays the root).
+// The temporary folder: the first of TEMP, TMPDIR and /tmp that is a folder we can write in,
+// without a trailing separator (a root stays the root). Empty when none is.
 QString TempFolder();
 
-// True when a file GEARnnn.TMP in workDir is locked by a running instance.
+// True when a file GEARnnn.TMP of ours in workDir is locked by a running instance. Files of
+// other users and files left by instances that ended abnormally do not count.
 bool AnyInstanceRunning(const QString& workDir);
-// True when any file GEARnnn.TMP is in workDir.
-bool AnyInstanceFile(const QString& workDir);
 
 // Title prefix and changed suffix: in Japan "ぞるばんた君[n+1] - " and " - 変更", elsewhere
 // "Mr.Zorvanta" and " - Changed".

@@ -9,7 +9,11 @@ namespace zv {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int Px(int twips) { return (twips + (twips >= 0 ? 7 : -7)) / kTwipsPerPixel; }
+constexpr int Px(int twips) {
+  // Rounded to the nearest pixel; in 64 bits, so that the largest twip values do not overflow.
+  const long long t = twips;
+  return static_cast<int>((t + (t >= 0 ? 7 : -7)) / kTwipsPerPixel);
+}
 constexpr int Tw(int pixels) { return pixels * kTwipsPerPixel; }
 inline QRect TwipRect(int left, int top, int width, int height) {
   return {Px(left), Px(top), Px(width), Px(height)};

@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "dialogs/file_dialog.h"
 #include "file_dialog_fixture.h"
 #include "mainwindow/file_commands.h"
@@ -222,17 +226,22 @@ TEST_F(FileDialogTest, QuickQuitNeverAsks) {
 
 TEST_F(FileDialogTest, OnlyTheLastInstanceSavesTheHistory) {
   SaveAs(QStringLiteral("kept"));
+  // Another window of ours runs: it holds the lock on its instance file.
   const QString other = env.Path("TEMP") + "/GEAR001.TMP";
-  QFile(other).open(QIODevice::WriteOnly);
+  const int running = ::open(QFile::encodeName(other).constData(), O_CREAT | O_RDWR, 0600);
+  ASSERT_GE(running, 0);
+  ASSERT_EQ(::flock(running, LOCK_EX), 0);
   w->Files().Unload();
   EXPECT_EQ(RegReadText(RegRoot::CurrentUser, std::string(kProgramKey) + "\\Ext\\Sub", "0"), "");
-  QFile::remove(other);
+  // It ended abnormally: its file is left, unlocked, and no longer counts.
+  ::close(running);
   w->Files().Unload();
   EXPECT_EQ(RegReadText(RegRoot::CurrentUser, std::string(kProgramKey) + "\\Ext\\Sub", "0"), "1");
   EXPECT_EQ(RegReadText(RegRoot::CurrentUser, std::string(kProgramKey) + "\\Ext\\Sub", ""), "ZO4");
   EXPECT_FALSE(RegReadText(RegRoot::CurrentUser, kProgramKey, "Last Top").empty());
   // The next load of the machine finds the list again.
   EXPECT_EQ(LoadHistory(m).Count(), 1);
+  QFile::remove(other);
 }
 
 }  // namespace

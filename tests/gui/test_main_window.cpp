@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -14,6 +16,7 @@
 #include "shell/font_setup.h"
 #include "shell/messages.h"
 #include "shell/registry.h"
+#include "widgets/window_placement.h"
 #include "window_fixture.h"
 
 namespace zv {
@@ -296,10 +299,50 @@ TEST_F(MainWindowTest, ChartRightClickShowsTheWheelsOfThePlan) {
 
 TEST_F(MainWindowTest, OpensWhereItStoodLastTime) {
   RegWriteText(RegRoot::CurrentUser, kProgramKey, "Last Top", "1500");
-  RegWriteText(RegRoot::CurrentUser, kProgramKey, "Last Left", "3000");
+  RegWriteText(RegRoot::CurrentUser, kProgramKey, "Last Left", "1200");
   MainWindow again(m);
-  EXPECT_EQ(again.pos(), QPoint(200, 100));  // twips / 15
+  EXPECT_EQ(again.pos(), QPoint(80, 100));  // twips / 15
   EXPECT_EQ(again.width(), 637);             // the design client width, 9555 twips
+}
+
+TEST(WindowPlacement, StoredCornersLandOnAScreen) {
+  const QList<QRect> one{QRect(0, 0, 1280, 1024)};
+  const QList<QRect> two{QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)};
+  const QSize window(637, 463);
+  struct Case {
+    qint64 left, top;
+    QList<QRect> screens;
+    QPoint expected;
+  };
+  const std::vector<Case> cases{
+      {200, 100, one, {200, 100}},                // on the screen: unchanged
+      {900000, 50, one, {1280 - 637, 50}},        // far to the right: to the right edge
+      {-30584, 143165576, one, {0, 1024 - 463}},  // what an overflowed corner looked like
+      {2147483647 / 15 + 1, 2147483647, one, {643, 561}},
+      {-9223372036854775807LL, 10, one, {0, 10}},
+      {1300, 40, two, {1300, 40}},                // on the second screen: unchanged
+      {3500, 40, two, {1280 + 1920 - 637, 40}},   // beyond it: onto it, not the first
+      {10, 10, {QRect(0, 0, 600, 400)}, {0, 0}},  // larger than the screen: its corner
+      {10, 20, {}, {10, 20}},                     // no screen known
+      {qint64(1) << 40, 20, {}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.left << "," << c.top);
+    EXPECT_EQ(PlaceOnScreens(c.left, c.top, window, c.screens), c.expected);
+  }
+}
+
+TEST_F(MainWindowTest, AStoredCornerOffEveryScreenIsBroughtBack) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const auto& [top, left] : std::vector<std::pair<const char*, const char*>>{
+           {"2147483647", "2147483647"}, {"900000", "900000"}, {"-2147483648", "-900000"}}) {
+    SCOPED_TRACE(std::string(top) + " " + left);
+    RegWriteText(RegRoot::CurrentUser, kProgramKey, "Last Top", top);
+    RegWriteText(RegRoot::CurrentUser, kProgramKey, "Last Left", left);
+    MainWindow again(m);
+    EXPECT_TRUE(screen.contains(again.geometry()))
+        << again.geometry().x() << "," << again.geometry().y();
+  }
 }
 
 TEST_F(MainWindowTest, SecondInstanceHasNoOptionMenu) {

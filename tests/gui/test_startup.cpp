@@ -206,6 +206,32 @@ TEST_F(StartupTest, WithoutTheDefaultMachineAMachineFileIsAskedFor) {
   EXPECT_TRUE(s->Window()->isVisible());
 }
 
+TEST_F(StartupTest, NoFreeInstanceNameEndsTheStartWithAReason) {
+  // Every instance file name is taken by something that is not a file of ours.
+  for (int n = 0; n <= 999; ++n) {
+    ASSERT_TRUE(
+        QDir().mkpath(env_.Path("TEMP") + QString("/GEAR%1.TMP").arg(n, 3, 10, QChar('0'))));
+  }
+  Startup s(m_, prompts_, StartupOptions{app_, {}, RegionalSettings{}});
+  EXPECT_FALSE(s.Prepare());
+  ASSERT_EQ(prompts_.warnings.size(), 1u);
+  EXPECT_TRUE(prompts_.warnings[0].startsWith("Zorvanta cannot start"));
+  EXPECT_TRUE(prompts_.warnings[0].contains(env_.Path("TEMP")));
+  EXPECT_EQ(s.Window(), nullptr);
+}
+
+TEST_F(StartupTest, AMissingTempFolderFallsBackToTheNextOne) {
+  qputenv("TEMP", (env_.Root() + "/no such folder").toLocal8Bit());
+  const QByteArray tmpdir = qgetenv("TMPDIR");
+  qputenv("TMPDIR", env_.Path("XDG_DATA_HOME").toLocal8Bit());
+  auto s = Begin({});
+  EXPECT_EQ(m_.WorkDir, env_.Path("XDG_DATA_HOME").toStdString());
+  EXPECT_TRUE(QFile::exists(env_.Path("XDG_DATA_HOME") + "/GEAR000.TMP"));
+  s->FirstTick();
+  EXPECT_TRUE(s->Window()->isVisible());
+  tmpdir.isEmpty() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmpdir);
+}
+
 TEST_F(StartupTest, JapaneseRegionNumbersTheTitleAndSpeaksJapanese) {
   auto s = Begin({}, kCountryJapan);
   EXPECT_EQ(m_.ProductName, "ぞるばんた君[1] - ");

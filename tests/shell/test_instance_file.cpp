@@ -5,7 +5,10 @@
 #include <QProcess>
 
 #include <memory>
+#include <set>
 #include <vector>
+
+#include <unistd.h>
 
 #include "shell/instance_file.h"
 #include "shell/regional_settings.h"
@@ -119,19 +122,90 @@ TEST(InstanceFiles, TitlesFollowTheCountry) {
   EXPECT_EQ(TitleTextsFor(kCountryJapan, 0).changedSuffix, " - 変更");
 }
 
-TEST(TempFolder, TempThenTmpdirThenTmp) {
+TEST(TempFolder, FirstUsableOfTempTmpdirAndTmp) {
   test::TempEnvironment env;
-  qputenv("TEMP", "/var/tmp/zv/");
-  EXPECT_EQ(TempFolder(), QStringLiteral("/var/tmp/zv"));
-  qputenv("TEMP", "/");
-  EXPECT_EQ(TempFolder(), QStringLiteral("/"));
-  qunsetenv("TEMP");
   const QByteArray tmpdir = qgetenv("TMPDIR");
-  qputenv("TMPDIR", "/scratch");
-  EXPECT_EQ(TempFolder(), QStringLiteral("/scratch"));
-  qunsetenv("TMPDIR");
-  EXPECT_EQ(TempFolder(), QStringLiteral("/tmp"));
-  if (!tmpdir.isEmpty()) qputenv("TMPDIR", tmpdir);
+  const QString here = env.Root() + "/here";
+  const QString missing = env.Root() + "/missing";
+  QDir().mkpath(here);
+  QFile plain(env.Root() + "/plain");
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  struct Case {
+    QString temp, tmpdir, expected;
+  };
+  const std::vector<Case> cases{
+      {here + "/", missing, here},          // a trailing separator goes
+      {"/", missing, "/"},                  // the root stays the root
+      {missing, here, here},                // a folder that does not exist is passed over
+      {env.Root() + "/plain", here, here},  // so is a file
+      {QString(), here, here},              //
+      {missing, missing, "/tmp"},           // the last resort
+      {QString(), QString(), "/tmp"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(("TEMP=" + c.temp + " TMPDIR=" + c.tmpdir).toStdString());
+    c.temp.isEmpty() ? qunsetenv("TEMP") : qputenv("TEMP", c.temp.toLocal8Bit());
+    c.tmpdir.isEmpty() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", c.tmpdir.toLocal8Bit());
+    EXPECT_EQ(TempFolder(), c.expected);
+  }
+  tmpdir.isEmpty() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmpdir);
+}
+
+// Many windows started at the same moment, with files of crashed instances lying about:
+// every instance gets a number of its own and exactly one of them is the first.
+TEST(InstanceFiles, SimultaneousStartsTakeDistinctNumbers) {
+  test::TempEnvironment env;
+  constexpr int kRounds = 40;
+  constexpr int kInstances = 6;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(round);
+    for (int n : {0, 1, 4}) {
+      QFile stale(Gear(env, n));
+      ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    }
+    std::vector<std::unique_ptr<QProcess>> probes;
+    for (int i = 0; i < kInstances; ++i) {
+      probes.push_back(std::make_unique<QProcess>());
+      probes.back()->start(QStringLiteral(ZV_INSTANCE_PROBE), QStringList{});
+    }
+    std::set<int> numbers;
+    int firsts = 0;
+    for (auto& p : probes) {
+      ASSERT_TRUE(p->waitForReadyRead(10000));
+      const QStringList parts = QString::fromUtf8(p->readLine()).trimmed().split(' ');
+      ASSERT_EQ(parts.size(), 3);
+      numbers.insert(parts[0].toInt());
+      if (parts[1] == QStringLiteral("1")) ++firsts;
+      EXPECT_TRUE(QFile::exists(parts[2])) << "a live instance's file was deleted";
+    }
+    EXPECT_EQ(numbers.size(), std::size_t(kInstances)) << "two instances share a number";
+    EXPECT_EQ(firsts, 1);
+    for (auto& p : probes) {
+      p->write("\n");
+      p->closeWriteChannel();
+      EXPECT_TRUE(p->waitForFinished(10000));
+    }
+    EXPECT_FALSE(AnyInstanceRunning(env.Path("TEMP")));
+  }
+}
+
+// In a shared temporary folder another user's file is neither a running instance of ours nor
+// ours to delete. Needs root to make a file of another user.
+TEST(InstanceFiles, AnotherUsersFileDoesNotCount) {
+  if (::geteuid() != 0) GTEST_SKIP() << "making another user's file needs root";
+  test::TempEnvironment env;
+  const QString foreign = Gear(env, 0);
+  {
+    QFile f(foreign);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+  EXPECT_FALSE(AnyInstanceRunning(env.Path("TEMP")));
+  Probe mine;
+  EXPECT_TRUE(mine.first);
+  EXPECT_EQ(mine.number, 1);  // the name is taken all the same
+  EXPECT_TRUE(QFile::exists(foreign));
 }
 
 }  // namespace
