@@ -43,6 +43,42 @@ QString CannotStartText(const QString& workDir, bool japan) {
                    .arg(workDir);
 }
 
+// What was wrong with the settings file, and what became of it.
+QString StoreNoticeText(const StoreNotice& n, bool japan) {
+  const QString file = QString::fromStdString(n.file);
+  const QString kept = QString::fromStdString(n.keptAs);
+  if (n.kind == StoreNotice::Kind::UnreadLines) {
+    if (japan) {
+      return QStringLiteral(
+                 "設定ファイル %1 の %2 行目が読めません。読めない行は次の保存で消えます。")
+                 .arg(file)
+                 .arg(n.line) +
+             (kept.isEmpty() ? QString()
+                             : QStringLiteral("\n元のファイルは %1 に残しました。").arg(kept));
+    }
+    return QStringLiteral(
+               "Line %2 of the settings file %1 could not be read; lines that cannot be "
+               "read are left out when the settings are next saved.")
+               .arg(file)
+               .arg(n.line) +
+           (kept.isEmpty() ? QString()
+                           : QStringLiteral("\nThe file as it was is kept as %1.").arg(kept));
+  }
+  const char* why = n.kind == StoreNotice::Kind::TooLarge  ? "is far too large to be Zorvanta's"
+                    : n.kind == StoreNotice::Kind::NotText ? "is damaged (it is not text)"
+                                                           : "is not a regular file";
+  if (japan) {
+    return QStringLiteral("設定ファイル %1 が壊れているため、初期設定で起動します。").arg(file) +
+           (kept.isEmpty() ? QString()
+                           : QStringLiteral("\n元のファイルは %1 に移しました。").arg(kept));
+  }
+  return QStringLiteral("The settings file %1 %2. Zorvanta starts with its default settings.")
+             .arg(file, QLatin1String(why)) +
+         (kept.isEmpty()
+              ? QString()
+              : QStringLiteral("\nThe file was moved to %1, where it is kept.").arg(kept));
+}
+
 // The command-line path made absolute and canonical (the long form of every component).
 QString ExpandLongPath(const QString& path) {
   if (path.isEmpty()) return path;
@@ -97,6 +133,8 @@ bool Startup::Prepare() {
     ImportIniFile(m_.AppPath, m_.DecimalSep);
   }
   LoadSettings(m_, regional);
+  for (const StoreNotice& notice : TakeStoreNotices())
+    prompts_.Warn(StoreNoticeText(notice, regional.country == kCountryJapan));
   m_.CommandLine = ExpandLongPath(options_.commandLine).toStdString();
   return true;
 }

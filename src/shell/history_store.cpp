@@ -1,5 +1,7 @@
 #include "shell/history_store.h"
 
+#include <algorithm>
+
 #include "formats/number_text.h"
 #include "shell/registry.h"
 
@@ -20,7 +22,9 @@ FileHistory LoadHistory(const Model& m) {
     return history;
   const auto count = ParseInt32(RegReadText(RegRoot::CurrentUser, key, "0"));
   if (!count || *count <= 0) return history;
-  for (int i = 1; i <= std::min(*count, 1000); ++i) {
+  // Entries beyond the history's length would never be shown.
+  const int kept = std::min(*count, m.HisNum > 0 ? m.HisNum : 1000);
+  for (int i = 1; i <= kept; ++i) {
     const std::string path = RegReadText(RegRoot::CurrentUser, key, std::to_string(i));
     if (FileExists(path)) history.Append(path);
   }
@@ -30,17 +34,26 @@ FileHistory LoadHistory(const Model& m) {
 void SaveHistory(const Model& m, const FileHistory& history,
                  std::optional<std::pair<int, int>> topLeftTwips) {
   const std::string key = HistoryKey(m);
-  if (m.ExtNumber == 0) RegWriteText(RegRoot::CurrentUser, key, "", m.MachineName);
-  for (int i = 1; i <= history.Count(); ++i) {
-    RegWriteText(RegRoot::CurrentUser, key, std::to_string(i),
-                 history.Entries()[static_cast<std::size_t>(i - 1)]);
+  // One write of the whole list: the key's other values stay, entries of a longer list
+  // stored before do not linger.
+  std::vector<RegValue> values;
+  for (RegValue& v : RegReadValues(RegRoot::CurrentUser, key)) {
+    // "0" the count, "1".. the entries, and under Sub the machine's name.
+    const bool entry = v.name.empty() ? m.ExtNumber == 0
+                                      : std::all_of(v.name.begin(), v.name.end(),
+                                                    [](char c) { return c >= '0' && c <= '9'; });
+    if (!entry) values.push_back(std::move(v));
   }
-  RegWriteText(RegRoot::CurrentUser, key, "0", std::to_string(history.Count()));
+  if (m.ExtNumber == 0) values.push_back({"", m.MachineName});
+  for (int i = 1; i <= history.Count(); ++i) {
+    values.push_back({std::to_string(i), history.Entries()[static_cast<std::size_t>(i - 1)]});
+  }
+  values.push_back({"0", std::to_string(history.Count())});
+  RegReplaceValues(RegRoot::CurrentUser, key, values);
   if (topLeftTwips) {
-    RegWriteText(RegRoot::CurrentUser, kProgramKey, "Last Top",
-                 std::to_string(topLeftTwips->first));
-    RegWriteText(RegRoot::CurrentUser, kProgramKey, "Last Left",
-                 std::to_string(topLeftTwips->second));
+    RegWriteTexts(RegRoot::CurrentUser, kProgramKey,
+                  {{"Last Top", std::to_string(topLeftTwips->first)},
+                   {"Last Left", std::to_string(topLeftTwips->second)}});
   }
 }
 

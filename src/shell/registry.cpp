@@ -5,15 +5,26 @@
 
 #if defined(_WIN32)
 #include <windows.h>
+
+#include <algorithm>
 #else
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
+#include <cerrno>
+#include <mutex>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "formats/settings_text.h"
 #endif
 
 namespace zv {
@@ -110,6 +121,25 @@ std::vector<RegValue> RegReadValues(RegRoot root, const std::string& subkey) {
   return values;
 }
 
+bool RegReplaceValues(RegRoot root, const std::string& subkey,
+                      const std::vector<RegValue>& values) {
+  for (const RegValue& old : RegReadValues(root, subkey)) {
+    const bool kept = std::any_of(values.begin(), values.end(), [&](const RegValue& v) {
+      return QString::fromStdString(v.name).toLower() == QString::fromStdString(old.name).toLower();
+    });
+    if (kept) continue;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(RootKey(root), Wide(subkey).c_str(), 0, KEY_SET_VALUE, &key) ==
+        ERROR_SUCCESS) {
+      RegDeleteValueW(key, Wide(old.name).c_str());
+      RegCloseKey(key);
+    }
+  }
+  return RegWriteTexts(root, subkey, values);
+}
+
+std::vector<StoreNotice> TakeStoreNotices() { return {}; }
+
 bool RegDeleteKey(RegRoot root, const std::string& subkey) {
   if (root == RegRoot::LocalMachine) return false;
   const LONG rc = RegDeleteTreeW(RootKey(root), Wide(subkey).c_str());
@@ -120,20 +150,19 @@ bool RegDeleteKey(RegRoot root, const std::string& subkey) {
 
 namespace {
 
-struct Value {
-  QString name;
-  QString text;
-};
-
-struct Key {
-  QString path;  // as first written, components joined by "\"
-  std::vector<Value> values;
-};
+// Larger than any store the program writes by far (a few kilobytes with every history full).
+constexpr qint64 kMaxStoreBytes = 2 * 1024 * 1024;
 
 // Key paths compare by their components, without regard to case.
-QString KeyId(const QString& path) {
-  const QStringList parts = path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+QString KeyId(const std::string& path) {
+  const QStringList parts =
+      QString::fromStdString(path).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
   return parts.join(QLatin1Char('\\')).toLower();
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+  if (a.size() == b.size() && a == b) return true;
+  return QString::fromStdString(a).toLower() == QString::fromStdString(b).toLower();
 }
 
 QString StoreFolder() {
@@ -147,123 +176,185 @@ QString StoreFile(RegRoot root) {
                                                        : QStringLiteral("/Zorvanta.ini"));
 }
 
-QString Escape(const QString& s, bool isName) {
-  QString out;
-  for (const QChar c : s) {
-    if (c == QLatin1Char('\\')) {
-      out += QStringLiteral("\\\\");
-    } else if (c == QLatin1Char('\n')) {
-      out += QStringLiteral("\\n");
-    } else if (c == QLatin1Char('\r')) {
-      out += QStringLiteral("\\r");
-    } else if (isName &&
-               (c == QLatin1Char('=') || c == QLatin1Char('[') || c == QLatin1Char(';'))) {
-      out += QLatin1Char('\\') + c;
-    } else {
-      out += c;
-    }
+// What identifies one version of the store file: another instance's write replaces the file
+// (new inode) or at least changes its size or times.
+struct FileVersion {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  timespec changed{};
+  bool operator==(const FileVersion& o) const {
+    return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+           modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+           changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
   }
-  if (isName && out.startsWith(QLatin1Char('@'))) out.prepend(QLatin1Char('\\'));
-  return out;
+};
+
+FileVersion VersionOf(const struct stat& st) {
+  return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
 }
 
-QString Unescape(const QString& s) {
-  QString out;
-  for (qsizetype i = 0; i < s.size(); ++i) {
-    if (s[i] == QLatin1Char('\\') && i + 1 < s.size()) {
-      const QChar n = s[++i];
-      out += n == QLatin1Char('n')   ? QChar(QLatin1Char('\n'))
-             : n == QLatin1Char('r') ? QChar(QLatin1Char('\r'))
-                                     : n;
-    } else {
-      out += s[i];
-    }
-  }
-  return out;
+// The parsed store of one root, kept while the file is the version it was read from: reading
+// a value does not read and parse the whole file again.
+struct CachedStore {
+  bool loaded = false;
+  QString file;
+  FileVersion version;
+  std::vector<SettingsKey> keys;
+};
+
+std::mutex& StoreMutex() {
+  static std::mutex mutex;
+  return mutex;
 }
 
-// The position of the first unescaped "=" in a line.
-qsizetype NameEnd(const QString& line) {
-  for (qsizetype i = 0; i < line.size(); ++i) {
-    if (line[i] == QLatin1Char('\\')) {
-      ++i;
-    } else if (line[i] == QLatin1Char('=')) {
-      return i;
-    }
-  }
-  return -1;
+CachedStore& Cache(RegRoot root) {
+  static CachedStore user;
+  static CachedStore classes;
+  return root == RegRoot::ClassesRoot ? classes : user;
 }
 
-std::vector<Key> LoadStore(const QString& file) {
-  std::vector<Key> keys;
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly)) return keys;
-  const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-  for (QString line : lines) {
-    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
-    if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-      keys.push_back({line.mid(1, line.size() - 2), {}});
-      continue;
-    }
-    const qsizetype eq = NameEnd(line);
-    if (eq < 0 || keys.empty()) continue;
-    const QString rawName = line.left(eq);
-    const QString name = rawName == QStringLiteral("@") ? QString() : Unescape(rawName);
-    keys.back().values.push_back({name, Unescape(line.mid(eq + 1))});
-  }
-  return keys;
+std::vector<StoreNotice>& Notices() {
+  static std::vector<StoreNotice> notices;
+  return notices;
 }
 
-bool SaveStore(const QString& file, const std::vector<Key>& keys) {
-  QDir().mkpath(QFileInfo(file).absolutePath());
-  QByteArray text =
-      "; Zorvanta settings: [key path], then name=value; @ is the key's default value\n";
-  for (const Key& key : keys) {
-    text += "[" + key.path.toUtf8() + "]\n";
-    for (const Value& v : key.values) {
-      const QString name = v.name.isEmpty() ? QStringLiteral("@") : Escape(v.name, true);
-      text += name.toUtf8() + "=" + Escape(v.text, false).toUtf8() + "\n";
-    }
+// A free name beside the store for a file that is kept aside.
+QString AsideName(const QString& file) {
+  const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString name = file + QStringLiteral(".damaged-") + stamp;
+  for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n) {
+    name = file + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
   }
+  return name;
+}
+
+// Moves an unusable store out of the way, so that the program starts on its defaults and the
+// user's file is not written over.
+void SetAside(const QString& file, StoreNotice::Kind kind) {
+  const QString aside = AsideName(file);
+  const bool moved =
+      ::rename(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) == 0;
+  Notices().push_back({kind, file.toStdString(), moved ? aside.toStdString() : std::string(), 0});
+}
+
+// Reads the store file of a root, or takes the parsed copy when the file has not changed.
+const std::vector<SettingsKey>& LoadStore(RegRoot root) {
+  CachedStore& cache = Cache(root);
+  const QString file = StoreFile(root);
+  const QByteArray name = QFile::encodeName(file);
+  struct stat st {};
+  if (::stat(name.constData(), &st) != 0) {
+    cache = {true, file, {}, {}};
+    return cache.keys;
+  }
+  if (cache.loaded && cache.file == file && cache.version == VersionOf(st)) return cache.keys;
+
+  cache = {true, file, {}, {}};
+  // Never blocks: a FIFO or a device at the store's place is refused, not read.
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return cache.keys;
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    ::close(fd);
+    SetAside(file, StoreNotice::Kind::NotAFile);
+    return cache.keys;
+  }
+  if (opened.st_size > kMaxStoreBytes) {
+    ::close(fd);
+    SetAside(file, StoreNotice::Kind::TooLarge);
+    return cache.keys;
+  }
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+    if (static_cast<qint64>(bytes.size()) > kMaxStoreBytes) break;
+  }
+  ::close(fd);
+  if (static_cast<qint64>(bytes.size()) > kMaxStoreBytes) {
+    SetAside(file, StoreNotice::Kind::TooLarge);
+    return cache.keys;
+  }
+  SettingsText text = ParseSettingsText(bytes);
+  if (text.binary) {
+    SetAside(file, StoreNotice::Kind::NotText);
+    return cache.keys;
+  }
+  if (text.unreadLines > 0) {
+    // The values are kept; the file as it was goes beside the store before the next write
+    // drops the lines that could not be read.
+    const QString aside = AsideName(file);
+    const bool copied = QFile::copy(file, aside);
+    Notices().push_back({StoreNotice::Kind::UnreadLines, file.toStdString(),
+                         copied ? aside.toStdString() : std::string(), text.firstUnreadLine});
+  }
+  cache.version = VersionOf(opened);
+  cache.keys = std::move(text.keys);
+  return cache.keys;
+}
+
+bool SaveStore(RegRoot root, const std::vector<SettingsKey>& keys) {
+  const QString file = StoreFile(root);
   QSaveFile out(file);
   if (!out.open(QIODevice::WriteOnly)) return false;
-  out.write(text);
-  return out.commit();
+  const std::string text = FormatSettingsText(keys);
+  out.write(text.data(), static_cast<qint64>(text.size()));
+  if (!out.commit()) return false;
+  CachedStore& cache = Cache(root);
+  struct stat st {};
+  if (::stat(QFile::encodeName(file).constData(), &st) == 0) {
+    cache = {true, file, VersionOf(st), keys};
+  } else {
+    cache = {};
+  }
+  return true;
 }
 
-Key* FindKey(std::vector<Key>& keys, const QString& path) {
+const SettingsKey* FindKey(const std::vector<SettingsKey>& keys, const std::string& path) {
   const QString id = KeyId(path);
-  for (Key& k : keys) {
+  for (const SettingsKey& k : keys) {
     if (KeyId(k.path) == id) return &k;
   }
   return nullptr;
 }
 
-// Runs a read-modify-write of one store file under the lock that all instances share.
+// Runs a read-modify-write of one store file under the lock that all instances share; the
+// one place the store is written.
 template <typename Change>
 bool Modify(RegRoot root, Change change) {
-  const QString file = StoreFile(root);
+  const std::lock_guard<std::mutex> guard(StoreMutex());
   QDir().mkpath(StoreFolder());
-  QLockFile lock(file + QStringLiteral(".lock"));
+  QLockFile lock(StoreFile(root) + QStringLiteral(".lock"));
   if (!lock.tryLock(5000)) return false;
-  std::vector<Key> keys = LoadStore(file);
+  std::vector<SettingsKey> keys = LoadStore(root);
   if (!change(keys)) return true;
-  return SaveStore(file, keys);
+  return SaveStore(root, keys);
 }
 
 }  // namespace
 
+std::vector<StoreNotice> TakeStoreNotices() {
+  const std::lock_guard<std::mutex> guard(StoreMutex());
+  std::vector<StoreNotice> notices;
+  notices.swap(Notices());
+  return notices;
+}
+
 std::string RegReadText(RegRoot root, const std::string& subkey, const std::string& name) {
   if (root == RegRoot::LocalMachine) return {};
-  std::vector<Key> keys = LoadStore(StoreFile(root));
-  const Key* key = FindKey(keys, QString::fromStdString(subkey));
+  const std::lock_guard<std::mutex> guard(StoreMutex());
+  const SettingsKey* key = FindKey(LoadStore(root), subkey);
   if (key == nullptr) return {};
-  const QString wanted = QString::fromStdString(name).toLower();
-  for (const Value& v : key->values) {
-    if (v.name.toLower() == wanted) {
+  for (const SettingsValue& v : key->values) {
+    if (SameName(v.name, name)) {
       // Like the registry: the text up to its first NUL, at most 1024 bytes.
-      std::string text = v.text.toStdString();
+      std::string text = v.text;
       text = text.substr(0, text.find('\0'));
       return text.substr(0, 1024);
     }
@@ -276,28 +367,52 @@ bool RegWriteText(RegRoot root, const std::string& subkey, const std::string& na
   return RegWriteTexts(root, subkey, {{name, text}});
 }
 
+namespace {
+
+std::string CleanPath(const std::string& subkey) {
+  return QString::fromStdString(subkey)
+      .split(QLatin1Char('\\'), Qt::SkipEmptyParts)
+      .join(QLatin1Char('\\'))
+      .toStdString();
+}
+
+SettingsKey& KeyToWrite(std::vector<SettingsKey>& keys, const std::string& path) {
+  const QString id = KeyId(path);
+  for (SettingsKey& k : keys) {
+    if (KeyId(k.path) == id) return k;
+  }
+  keys.push_back({path, {}});
+  return keys.back();
+}
+
+}  // namespace
+
 bool RegWriteTexts(RegRoot root, const std::string& subkey, const std::vector<RegValue>& values) {
   if (root == RegRoot::LocalMachine) return false;
-  const QString path = QString::fromStdString(subkey)
-                           .split(QLatin1Char('\\'), Qt::SkipEmptyParts)
-                           .join(QLatin1Char('\\'));
-  return Modify(root, [&](std::vector<Key>& keys) {
-    Key* key = FindKey(keys, path);
-    if (key == nullptr) {
-      keys.push_back({path, {}});
-      key = &keys.back();
-    }
+  const std::string path = CleanPath(subkey);
+  return Modify(root, [&](std::vector<SettingsKey>& keys) {
+    SettingsKey& key = KeyToWrite(keys, path);
     for (const RegValue& value : values) {
-      const QString name = QString::fromStdString(value.name);
-      const QString text = QString::fromStdString(value.text);
-      const auto same = [&](const Value& v) { return v.name.toLower() == name.toLower(); };
-      const auto found = std::find_if(key->values.begin(), key->values.end(), same);
-      if (found != key->values.end()) {
-        found->text = text;
+      const auto same = [&](const SettingsValue& v) { return SameName(v.name, value.name); };
+      const auto found = std::find_if(key.values.begin(), key.values.end(), same);
+      if (found != key.values.end()) {
+        found->text = value.text;
       } else {
-        key->values.push_back({name, text});
+        key.values.push_back({value.name, value.text});
       }
     }
+    return true;
+  });
+}
+
+bool RegReplaceValues(RegRoot root, const std::string& subkey,
+                      const std::vector<RegValue>& values) {
+  if (root == RegRoot::LocalMachine) return false;
+  const std::string path = CleanPath(subkey);
+  return Modify(root, [&](std::vector<SettingsKey>& keys) {
+    SettingsKey& key = KeyToWrite(keys, path);
+    key.values.clear();
+    for (const RegValue& value : values) key.values.push_back({value.name, value.text});
     return true;
   });
 }
@@ -305,20 +420,20 @@ bool RegWriteTexts(RegRoot root, const std::string& subkey, const std::vector<Re
 std::vector<RegValue> RegReadValues(RegRoot root, const std::string& subkey) {
   std::vector<RegValue> values;
   if (root == RegRoot::LocalMachine) return values;
-  std::vector<Key> keys = LoadStore(StoreFile(root));
-  const Key* key = FindKey(keys, QString::fromStdString(subkey));
+  const std::lock_guard<std::mutex> guard(StoreMutex());
+  const SettingsKey* key = FindKey(LoadStore(root), subkey);
   if (key == nullptr) return values;
-  for (const Value& v : key->values) values.push_back({v.name.toStdString(), v.text.toStdString()});
+  for (const SettingsValue& v : key->values) values.push_back({v.name, v.text});
   return values;
 }
 
 bool RegDeleteKey(RegRoot root, const std::string& subkey) {
   if (root == RegRoot::LocalMachine) return false;
-  const QString id = KeyId(QString::fromStdString(subkey));
+  const QString id = KeyId(subkey);
   if (id.isEmpty()) return false;
-  return Modify(root, [&](std::vector<Key>& keys) {
+  return Modify(root, [&](std::vector<SettingsKey>& keys) {
     const auto before = keys.size();
-    std::erase_if(keys, [&](const Key& k) {
+    std::erase_if(keys, [&](const SettingsKey& k) {
       const QString kid = KeyId(k.path);
       return kid == id || kid.startsWith(id + QLatin1Char('\\'));
     });

@@ -6,7 +6,8 @@
 // On Windows this is the registry itself. Elsewhere each root is one INI-like file under
 // $XDG_CONFIG_HOME/Tarnwick/ (Zorvanta.ini for the current user, Classes.ini for the
 // classes root), written whole to a temporary file and renamed, under a lock that other
-// instances honour, so the store is never left half-written.
+// instances honour, so the store is never left half-written. The file is parsed once and read
+// again only when another instance has changed it.
 
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ struct RegValue {
 // of the store file; on Windows the values already set are put back when one fails.
 bool RegWriteTexts(RegRoot root, const std::string& subkey, const std::vector<RegValue>& values);
 
+// Replaces every value of the key with these, in one write: values not among them are gone.
+bool RegReplaceValues(RegRoot root, const std::string& subkey, const std::vector<RegValue>& values);
+
 // Every value of the key (not those of the keys below it), in stored order; none when the
 // key does not exist.
 std::vector<RegValue> RegReadValues(RegRoot root, const std::string& subkey);
@@ -45,6 +49,20 @@ std::vector<RegValue> RegReadValues(RegRoot root, const std::string& subkey);
 // Deletes the key with every value and key below it; true on success (also when it did not
 // exist).
 bool RegDeleteKey(RegRoot root, const std::string& subkey);
+
+// What reading the store file found wrong, for the user to be told once. A store file that is
+// too large, not text or not a file at all is moved aside (keptAs) and the program goes on with
+// its defaults; a file with lines that could not be read keeps its values, and a copy of it as it
+// was is kept aside before the next write drops those lines.
+struct StoreNotice {
+  enum class Kind { TooLarge, NotText, NotAFile, UnreadLines };
+  Kind kind;
+  std::string file;
+  std::string keptAs;  // empty when it could not be kept aside
+  int line;            // the first line not read (UnreadLines)
+};
+// The notices gathered since the last call.
+std::vector<StoreNotice> TakeStoreNotices();
 
 // True when a normal file of that name exists; a trailing separator is ignored.
 bool FileExists(const std::string& path);

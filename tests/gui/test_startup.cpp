@@ -220,6 +220,34 @@ TEST_F(StartupTest, NoFreeInstanceNameEndsTheStartWithAReason) {
   EXPECT_EQ(s.Window(), nullptr);
 }
 
+TEST_F(StartupTest, ADamagedSettingsFileIsKeptAsideAndTheUserIsTold) {
+  const QString store = env_.Path("XDG_CONFIG_HOME") + "/Tarnwick/Zorvanta.ini";
+  QDir().mkpath(env_.Path("XDG_CONFIG_HOME") + "/Tarnwick");
+  QByteArray garbage(64 * 1024, '\0');
+  for (int i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 131) % 251);
+  {
+    QFile f(store);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(garbage);
+  }
+  auto s = Begin({});
+  ASSERT_EQ(prompts_.warnings.size(), 1u);
+  EXPECT_TRUE(prompts_.warnings[0].startsWith("The settings file " + store + " is damaged"));
+  const QStringList aside =
+      QDir(env_.Path("XDG_CONFIG_HOME") + "/Tarnwick").entryList({"Zorvanta.ini.damaged-*"});
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_TRUE(prompts_.warnings[0].contains(aside[0]));
+  QFile kept(env_.Path("XDG_CONFIG_HOME") + "/Tarnwick/" + aside[0]);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), garbage);
+  // Defaults, as on a first run; the fresh store holds them.
+  EXPECT_EQ(m_.HasAppPath, 0);
+  EXPECT_EQ(m_.ShiftNe, 13000);
+  s->FirstTick();
+  EXPECT_TRUE(s->Window()->isVisible());
+  EXPECT_EQ(RegReadText(RegRoot::CurrentUser, kProgramKey, "App Path"), app_.toStdString());
+}
+
 TEST_F(StartupTest, AMissingTempFolderFallsBackToTheNextOne) {
   qputenv("TEMP", (env_.Root() + "/no such folder").toLocal8Bit());
   const QByteArray tmpdir = qgetenv("TMPDIR");

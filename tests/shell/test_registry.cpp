@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <vector>
+
+#include <sys/stat.h>
+#include <cstdio>
 
 #include "shell/registry.h"
 #include "temp_env.h"
@@ -96,6 +103,126 @@ TEST(Registry, DamagedStoreFileReadsAsFarAsItMakesSense) {
   EXPECT_EQ(RegReadText(kUser, kProgramKey, "Shift_Ne"), "12500");
   EXPECT_TRUE(RegWriteText(kUser, kProgramKey, "Check_Ne", "9000"));
   EXPECT_EQ(RegReadText(kUser, kProgramKey, "Shift_Ne"), "12500");
+}
+
+class SettingsStoreFile : public ::testing::Test {
+protected:
+  void SetUp() override {
+    QDir().mkpath(env.Path("XDG_CONFIG_HOME") + "/Tarnwick");
+    TakeStoreNotices();
+  }
+  void Write(const QByteArray& bytes) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+  }
+  QByteArray Read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  }
+  QStringList Aside() {
+    return QDir(env.Path("XDG_CONFIG_HOME") + "/Tarnwick")
+        .entryList({"Zorvanta.ini.damaged-*"}, QDir::AllEntries | QDir::System);
+  }
+  test::TempEnvironment env;
+  const QString file = env.Path("XDG_CONFIG_HOME") + "/Tarnwick/Zorvanta.ini";
+};
+
+TEST_F(SettingsStoreFile, OldMacLineEndsAndRootValuesSurviveAWrite) {
+  Write("; old\r[Software\\Tarnwick\\Zorvanta]\rApp Path=/home/rider/Z\rHis_Num=4\r");
+  EXPECT_EQ(RegReadText(kUser, kProgramKey, "App Path"), "/home/rider/Z");
+  EXPECT_EQ(RegReadText(kUser, kProgramKey, "His_Num"), "4");
+  // A value before the first key is the root's, and stays there.
+  Write("Loose=1\n[Software\\Tarnwick\\Zorvanta]\nHis_Num=4\n");
+  ASSERT_TRUE(RegWriteText(kUser, kProgramKey, "Max_Ne", "15000"));
+  EXPECT_EQ(RegReadText(kUser, "", "Loose"), "1");
+  EXPECT_TRUE(Read(file).startsWith("; Zorvanta settings"));
+  EXPECT_TRUE(Read(file).contains("\nLoose=1\n[Software"));
+  EXPECT_TRUE(TakeStoreNotices().empty());
+  EXPECT_TRUE(Aside().isEmpty());
+}
+
+TEST_F(SettingsStoreFile, ChangesByAnotherInstanceAreSeen) {
+  Write("[Software\\Tarnwick\\Zorvanta]\nShift_Ne=12500\n");
+  EXPECT_EQ(RegReadText(kUser, kProgramKey, "Shift_Ne"), "12500");
+  // Same size, same second: only the file's identity or its exact times tell.
+  Write("[Software\\Tarnwick\\Zorvanta]\nShift_Ne=13000\n");
+  EXPECT_EQ(RegReadText(kUser, kProgramKey, "Shift_Ne"), "13000");
+  // Replaced by a rename, as our own writes do.
+  const QString other = file + ".new";
+  {
+    QFile f(other);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Software\\Tarnwick\\Zorvanta]\nShift_Ne=14000\n");
+  }
+  ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()), 0);
+  EXPECT_EQ(RegReadText(kUser, kProgramKey, "Shift_Ne"), "14000");
+  ASSERT_TRUE(QFile::remove(file));
+  EXPECT_EQ(RegReadText(kUser, kProgramKey, "Shift_Ne"), "");
+}
+
+// A store the program could not have written is moved aside untouched, the user is told, and
+// the program goes on with its defaults.
+TEST_F(SettingsStoreFile, UnusableStoresAreKeptAsideNotWrittenOver) {
+  QByteArray garbage;
+  for (int i = 0; i < 100000; ++i) garbage += char((i * 7919) % 256);
+  QByteArray huge("[Software\\Tarnwick\\Zorvanta]\n");
+  while (huge.size() < 3 * 1024 * 1024) huge += "Pad=" + QByteArray(1000, 'x') + "\n";
+  huge += "Shift_Ne=12500\n";
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    StoreNotice::Kind kind;
+  };
+  const std::vector<Case> cases{
+      {"binary", garbage, StoreNotice::Kind::NotText},
+      {"too large", huge, StoreNotice::Kind::TooLarge},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const QString& old : Aside()) QFile::remove(QDir(QFileInfo(file).path()).filePath(old));
+    Write(c.bytes);
+    EXPECT_EQ(RegReadText(kUser, kProgramKey, "Shift_Ne"), "");
+    const std::vector<StoreNotice> notices = TakeStoreNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].kind, c.kind);
+    EXPECT_EQ(notices[0].file, file.toStdString());
+    ASSERT_EQ(Aside().size(), 1);
+    EXPECT_EQ(notices[0].keptAs,
+              QFileInfo(file).path().toStdString() + "/" + Aside()[0].toStdString());
+    EXPECT_EQ(Read(QString::fromStdString(notices[0].keptAs)), c.bytes);
+    // The next write starts a fresh store beside the kept one.
+    ASSERT_TRUE(RegWriteText(kUser, kProgramKey, "Max_Ne", "15000"));
+    EXPECT_LT(Read(file).size(), 200);
+    EXPECT_EQ(RegReadText(kUser, kProgramKey, "Max_Ne"), "15000");
+    EXPECT_TRUE(TakeStoreNotices().empty()) << "told once";
+  }
+}
+
+TEST_F(SettingsStoreFile, AFifoInTheStoresPlaceIsNotWaitedFor) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+  EXPECT_EQ(RegReadText(kUser, kProgramKey, "Shift_Ne"), "");  // returns at once
+  const std::vector<StoreNotice> notices = TakeStoreNotices();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].kind, StoreNotice::Kind::NotAFile);
+  ASSERT_TRUE(RegWriteText(kUser, kProgramKey, "Max_Ne", "15000"));
+  EXPECT_EQ(RegReadText(kUser, kProgramKey, "Max_Ne"), "15000");
+}
+
+TEST_F(SettingsStoreFile, DamagedLinesKeepTheRestAndACopyOfTheFile) {
+  const QByteArray before =
+      "[Software\\Tarnwick\\Zorvanta]\nShift_Ne=12500\nno equals sign\n\x01\x02\n";
+  Write(before);
+  EXPECT_EQ(RegReadText(kUser, kProgramKey, "Shift_Ne"), "12500");
+  const std::vector<StoreNotice> notices = TakeStoreNotices();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].kind, StoreNotice::Kind::UnreadLines);
+  EXPECT_EQ(notices[0].line, 3);
+  EXPECT_EQ(Read(QString::fromStdString(notices[0].keptAs)), before);
+  ASSERT_TRUE(RegWriteText(kUser, kProgramKey, "Check_Ne", "9000"));
+  EXPECT_FALSE(Read(file).contains("no equals sign"));
+  EXPECT_EQ(RegReadText(kUser, kProgramKey, "Shift_Ne"), "12500");
+  EXPECT_TRUE(TakeStoreNotices().empty());
 }
 
 TEST(FileExists, OnlyNormalFiles) {
