@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <unordered_set>
+#include <vector>
 
 #include "calc/gear_speed.h"
 
@@ -34,12 +35,12 @@ GearOptions OptionsOf(const Model& m, int g) {
   return o;
 }
 
-std::optional<int> MatchWithFactor(const GearOptions& options, float request, double factor,
-                                   AcceptWindow window) {
+// The row chosen from the speed differences (speed - request) of a gear's option rows.
+std::optional<int> MatchDiffs(const GearOptions& options, const float* diffs, AcceptWindow window) {
   std::optional<int> chosen;
   float previousAbs = 0.0f;
   for (std::size_t i = 0; i < static_cast<std::size_t>(options.count); ++i) {
-    const float d = RowSpeed(factor, options.drive[i], options.driven[i]) - request;
+    const float d = diffs[i];
     if (!(window.lo <= d && d <= window.hi)) continue;
     const float absD = std::fabs(d);
     if (!chosen || absD < previousAbs) chosen = options.row[i];
@@ -48,21 +49,41 @@ std::optional<int> MatchWithFactor(const GearOptions& options, float request, do
   return chosen;
 }
 
+void FillDiffs(const GearOptions& options, float request, double factor, float* diffs) {
+  for (std::size_t i = 0; i < static_cast<std::size_t>(options.count); ++i) {
+    diffs[i] = RowSpeed(factor, options.drive[i], options.driven[i]) - request;
+  }
+}
+
 // The state of one search: the machine, which gears can be matched at all, and the plans
 // found so far without repeats.
 class Search {
 public:
-  Search(Model& m, const SearchProgress& progress) : m_(m), progress_(progress) {
+  Search(Model& m, const SearchProgress& progress)
+      : m_(m),
+        progress_(progress),
+        finals_(std::min(m.FinalCount(), kFinalTableSize)),
+        primaries_(std::min<int>(m.PrimaryCount, kPrimaryTableSize)) {
     for (int g = 1; g <= kGearCount; ++g) options_[g] = OptionsOf(m, g);
     m.Plans.clear();
+    // The speeds do not depend on the windows: every row of every pair is computed once,
+    // and each pass only compares.
+    diffs_.resize(static_cast<std::size_t>(std::max(0, primaries_) * std::max(0, finals_)) *
+                  kPairStride);
+    for (int p = 1; p <= primaries_; ++p) {
+      for (int f = 1; f <= finals_; ++f) {
+        const double factor = PairFactor(m, p, f);
+        for (int g = 1; g <= kGearCount; ++g) {
+          FillDiffs(options_[g], m.ReqSpeed[g], factor, Diffs(p, f, g));
+        }
+      }
+    }
   }
 
   // One pass over every primary/final pair with the given windows. False when stopped.
   bool Pass(const PerGear<AcceptWindow>& windows) {
-    const int finals = std::min(m_.FinalCount(), kFinalTableSize);
-    const int primaries = std::min<int>(m_.PrimaryCount, kPrimaryTableSize);
-    for (int p = 1; p <= primaries; ++p) {
-      for (int f = 1; f <= finals; ++f) {
+    for (int p = 1; p <= primaries_; ++p) {
+      for (int f = 1; f <= finals_; ++f) {
         if (progress_ && !progress_(p, f)) return false;
         Evaluate(p, f, windows);
       }
@@ -71,8 +92,14 @@ public:
   }
 
 private:
+  static constexpr std::size_t kPairStride = std::size_t(kGearCount) * kMaxOptionRows;
+
+  float* Diffs(int p, int f, int g) {
+    const auto pair = static_cast<std::size_t>((p - 1) * finals_ + (f - 1));
+    return diffs_.data() + pair * kPairStride + static_cast<std::size_t>(g - 1) * kMaxOptionRows;
+  }
+
   void Evaluate(int p, int f, const PerGear<AcceptWindow>& windows) {
-    const double factor = PairFactor(m_, p, f);
     PlanRecord plan;
     plan.primary = p;
     plan.final = f;
@@ -81,7 +108,7 @@ private:
         plan.rows[g] = 1;
         continue;
       }
-      const auto row = MatchWithFactor(options_[g], m_.ReqSpeed[g], factor, windows[g]);
+      const auto row = MatchDiffs(options_[g], Diffs(p, f, g), windows[g]);
       if (!row) return;
       plan.rows[g] = static_cast<std::int16_t>(*row);
     }
@@ -100,14 +127,20 @@ private:
 
   Model& m_;
   const SearchProgress& progress_;
+  const int finals_;
+  const int primaries_;
   PerGear<GearOptions> options_;
+  std::vector<float> diffs_;
   std::unordered_set<std::uint64_t> seen_;
 };
 
 }  // namespace
 
 std::optional<int> MatchGearRow(const Model& m, int p, int f, int g, AcceptWindow window) {
-  return MatchWithFactor(OptionsOf(m, g), m.ReqSpeed[g], PairFactor(m, p, f), window);
+  const GearOptions options = OptionsOf(m, g);
+  std::array<float, kMaxOptionRows> diffs{};
+  FillDiffs(options, m.ReqSpeed[g], PairFactor(m, p, f), diffs.data());
+  return MatchDiffs(options, diffs.data(), window);
 }
 
 bool AllGearsAuto(const Model& m) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -232,6 +233,92 @@ TEST(SearchPlans, ProgressIsCalledPerPairAndCanStop) {
   EXPECT_TRUE(stopped.stopped);
   EXPECT_FALSE(stopped.found);
   EXPECT_EQ(calls, 2);
+}
+
+// The search as the plain rules state it: every pass evaluates every gear of every pair
+// anew with MatchGearRow. The search proper computes the speeds once per pair; its plans, in
+// their order, must be exactly these.
+std::vector<std::string> PlainSearch(Model m) {
+  PerGear<bool> hasOption{};
+  for (int g = 1; g <= kGearCount; ++g) {
+    for (int r = 1; r <= m.OptionCount; ++r)
+      hasOption[g] = hasOption[g] || m.GearCode[g][r] != kNoOption;
+  }
+  std::vector<std::string> plans;
+  std::set<std::string> seen;
+  const auto pass = [&](const PerGear<AcceptWindow>& windows) {
+    for (int p = 1; p <= m.PrimaryCount; ++p) {
+      for (int f = 1; f <= m.FinalCount(); ++f) {
+        PlanRecord plan;
+        plan.primary = p;
+        plan.final = f;
+        bool ok = true;
+        for (int g = 1; g <= kGearCount && ok; ++g) {
+          const auto row = hasOption[g] ? MatchGearRow(m, p, f, g, windows[g]) : 1;
+          ok = row.has_value();
+          if (ok) plan.rows[g] = static_cast<std::int16_t>(*row);
+        }
+        if (!ok || m.M34[plan.rows[3]][plan.rows[4]] == kListEnd) continue;
+        if (seen.insert(plan.Text()).second) plans.push_back(plan.Text());
+      }
+    }
+  };
+  if (AllGearsAuto(m)) {
+    for (int t = 1; t <= 20 && static_cast<int>(plans.size()) < std::max(1, m.MinPlan); ++t) {
+      PerGear<AcceptWindow> w;
+      for (int g = 1; g <= kGearCount; ++g) {
+        const float tol = g == m.PriorityGear ? 1.0f : static_cast<float>(t);
+        w[g] = {-tol, tol};
+      }
+      pass(w);
+    }
+  } else {
+    PerGear<AcceptWindow> fixed;
+    for (int g = 1; g <= kGearCount; ++g)
+      fixed[g] = {-static_cast<float>(m.Tolerance[g][0]), static_cast<float>(m.Tolerance[g][1])};
+    PerGear<AcceptWindow> working = fixed;
+    for (int round = 0; round <= 20 && plans.empty(); ++round) {
+      PerGear<AcceptWindow> w;
+      for (int g = 1; g <= kGearCount; ++g)
+        w[g] = m.GearKind[g] == RequestKind::Manual ? fixed[g] : working[g];
+      pass(w);
+      for (int g = 1; g <= kGearCount; ++g) {
+        working[g].lo -= 1.0f;
+        working[g].hi = static_cast<float>(m.Tolerance[g][1] + 1);
+      }
+    }
+  }
+  return plans;
+}
+
+TEST(SearchPlans, FindsExactlyWhatThePlainPassesFindInTheSameOrder) {
+  std::mt19937 random(20261212);
+  for (const char* sample : {"ZO4.RAT", "ZR5.RAT"}) {
+    Model machine = test::LoadedModel(test::ReadSample(sample));
+    for (int round = 0; round < 60; ++round) {
+      SCOPED_TRACE(std::string(sample) + " round " + std::to_string(round));
+      Model m = machine;
+      // A request near the speeds of some plan of the machine, off by up to 12 km/h.
+      m.PrimaryIdx = 1 + static_cast<int>(random() % static_cast<unsigned>(m.PrimaryCount));
+      m.FinalIdx = 1 + static_cast<int>(random() % static_cast<unsigned>(m.FinalCount()));
+      RecalcSpeedTable(m);
+      for (int g = 1; g <= kGearCount; ++g) {
+        m.ReqSpeed[g] = std::round(m.Speed[g]) + static_cast<float>(random() % 25) - 12.0f;
+        m.GearKind[g] = RequestKind::Auto;
+        m.Tolerance[g] = {static_cast<int>(random() % 4), static_cast<int>(random() % 4)};
+      }
+      m.MinPlan = 1 + static_cast<int>(random() % 12);
+      m.PriorityGear = static_cast<int>(random() % 8);  // 0, 7: none
+      if (round % 3 == 2) {
+        m.GearKind[1 + static_cast<int>(random() % 6)] = RequestKind::Manual;
+      }
+      const std::vector<std::string> expected = PlainSearch(m);
+      SearchPlans(m);
+      std::vector<std::string> found;
+      for (const auto& p : m.Plans) found.push_back(p.Text());
+      EXPECT_EQ(found, expected);
+    }
+  }
 }
 
 TEST(PlanRecord, TextRoundTrip) {
