@@ -204,6 +204,21 @@ TEST_F(CliCheck, WarnsAboutSkippedStatementsWithTheirLine) {
       << r.err;
 }
 
+TEST_F(CliCheck, MachineCutAfterAKeywordIsAFileErrorAtThatLine) {
+  const std::string full = Slurp(kZo4);
+  const std::string cut = InDir("ZO4.RAT");
+  std::ofstream(cut, std::ios::binary) << full.substr(0, full.find("M34-ARRAY\r\n") + 11);
+  const CliRun check = Cli("check " + Quoted(cut));
+  EXPECT_EQ(check.code, 3);
+  EXPECT_NE(check.err.find("ZO4.RAT:17: error: the file ends before M34-ARRAY"), std::string::npos)
+      << check.err;
+  EXPECT_EQ(check.err.find("warning"), std::string::npos) << check.err;
+  // No search on what is left: the intact file forbids 3rd row 1 with 4th row 4.
+  const CliRun search = Cli("search " + Quoted(cut) + " --speeds 65,85,105,122,138,150");
+  EXPECT_EQ(search.code, 3);
+  EXPECT_EQ(search.out, "");
+}
+
 TEST_F(CliTable, JsonHoldsTheFirstPlanOfTheMachine) {
   const CliRun r = Cli("table " + kZo4 + " --json");
   ASSERT_EQ(r.code, 0) << r.err;
