@@ -180,6 +180,48 @@ INSTANTIATE_TEST_SUITE_P(
                  "does not exist"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
+// Names that do not lead to a regular file, made in the test's folder: each command names the
+// file and says what it is, at once (a named pipe without a writer must not make it wait).
+struct SpecialCase {
+  const char* name;
+  const char* made;  // shell commands run in the test's folder; they make M.RAT and P.zo4
+  std::string says;
+};
+
+void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.name; }
+
+class SpecialFiles : public WithOwnDir<::testing::TestWithParam<SpecialCase>> {};
+
+TEST_P(SpecialFiles, AreRefusedWithTheReasonAndTheName) {
+  const auto& c = GetParam();
+  const std::string make = "cd " + Quoted(dir_.Path()) + " && " + c.made;
+  ASSERT_EQ(std::system(make.c_str()), 0) << make;
+  const std::string machine = Quoted(InDir("M.RAT"));
+  for (const std::string& command : {"check " + machine, "table " + machine,
+                                     "search " + machine + " --speeds 65,85,105,122,138,150"}) {
+    SCOPED_TRACE(command);
+    const CliRun r = Cli(command);
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.err.find("M.RAT: error: " + c.says), std::string::npos) << r.err;
+  }
+  const CliRun plan = Cli("table " + kZo4 + " " + Quoted(InDir("P.zo4")));
+  EXPECT_EQ(plan.code, 3);
+  EXPECT_NE(plan.err.find("P.zo4: error: " + c.says), std::string::npos) << plan.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, SpecialFiles,
+    ::testing::Values(
+        SpecialCase{"NamedPipes", "mkfifo M.RAT P.zo4", "this is a named pipe (FIFO), not a file"},
+        SpecialCase{"LinkLoops", "ln -s M.RAT L && ln -s L M.RAT && ln -s P.zo4 Q && ln -s Q P.zo4",
+                    "the name leads round a loop of symbolic links (too many levels of symbolic "
+                    "links)"},
+        SpecialCase{"Devices", "ln -s /dev/zero M.RAT && ln -s /dev/null P.zo4",
+                    "this is a device, not a file"},
+        SpecialCase{"MissingTargets", "ln -s nothing M.RAT && ln -s nothing P.zo4",
+                    "the file does not exist"}),
+    [](const auto& tc) { return std::string(tc.param.name); });
+
 TEST_F(CliCheck, VersionIsTheProjectsAndTheUsageNamesIt) {
   const CliRun r = Cli("--version");
   EXPECT_EQ(r.code, 0);
