@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <vector>
+
+#include "formats/file_bytes.h"
 #endif
 
 namespace zv {
@@ -142,6 +144,9 @@ QString StoreFolder() {
   return base + QStringLiteral("/Tarnwick");
 }
 
+// Largest store file read; the settings of the program take a few KiB.
+constexpr std::size_t kMaxStoreBytes = 16u * 1024u * 1024u;
+
 QString StoreFile(RegRoot root) {
   return StoreFolder() + (root == RegRoot::ClassesRoot ? QStringLiteral("/Classes.ini")
                                                        : QStringLiteral("/Zorvanta.ini"));
@@ -196,9 +201,11 @@ qsizetype NameEnd(const QString& line) {
 
 std::vector<Key> LoadStore(const QString& file) {
   std::vector<Key> keys;
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly)) return keys;
-  const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+  // Read as every file of the program is, so that something else at its place (a named
+  // pipe) reads as an empty store at once instead of waiting.
+  const FileBytes bytes = ReadFileBytes(PathFromUtf8(file.toStdString()), kMaxStoreBytes);
+  if (!bytes.ok()) return keys;
+  const QStringList lines = QString::fromStdString(bytes.bytes).split(QLatin1Char('\n'));
   for (QString line : lines) {
     if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
     if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
