@@ -39,26 +39,32 @@ private:
     return false;
   }
 
-  // Reads a text item; at the end of the file the statement is skipped.
-  std::optional<std::string> Text(const char* what) {
+  // A file that ends inside one of its structures is cut off: what is missing would read as
+  // cleared values, and a cleared M34 entry lets a 3rd/4th pair pass that the whole file
+  // forbids. So the end of the file there is a structural error, never a skipped statement.
+  bool EndsBefore(const std::string& what) {
+    return Fail(in_.Line(), "the file ends before " + what);
+  }
+
+  // Reads a text item; nothing when the file ends before it.
+  std::optional<std::string> Text(const std::string& what) {
     auto item = in_.ReadItem();
-    if (!item) Skip(in_.Line(), std::string("the file ends before ") + what);
+    if (!item) EndsBefore(what);
     return item;
   }
 
-  // Reads a whole number into target; an unreadable item leaves target as it was.
-  void Number(std::int16_t& target, const std::string& what) {
+  // Reads a whole number into target; an unreadable item leaves target as it was and is
+  // skipped. False when the file ends before it.
+  bool Number(std::int16_t& target, const std::string& what) {
     auto item = in_.ReadItem();
-    if (!item) {
-      Skip(in_.Line(), "the file ends before " + what);
-      return;
-    }
+    if (!item) return EndsBefore(what);
     if (auto v = ParseInt16(*item)) {
       target = *v;
     } else {
       Skip(in_.LastLine(),
            Quote(*item) + " is not a whole number from -32768 to 32767 (" + what + ")");
     }
+    return true;
   }
 
   bool Keyword(const char* keyword) {
@@ -71,20 +77,26 @@ private:
     return true;
   }
 
+  // The entries of a sprocket list up to its terminator; nothing when the file ends first.
   template <int N>
-  std::int16_t ReadList(IndexedArray<std::int16_t, 1, N>& teeth, const char* what) {
+  std::optional<std::int16_t> ReadList(IndexedArray<std::int16_t, 1, N>& teeth,
+                                       const std::string& what) {
     std::int16_t count = 0;
     for (int i = 1; i <= N; ++i) {
-      Number(teeth[i], std::string(what) + " " + std::to_string(i));
+      if (!Number(teeth[i], what + " " + std::to_string(i))) return std::nullopt;
       if (teeth[i] == kListEnd) return count;
       count = static_cast<std::int16_t>(i);
     }
-    in_.ReadItem();  // the terminator after a full list
+    // The terminator after a full list.
+    if (!in_.ReadItem()) {
+      EndsBefore("the end of the " + what + " list");
+      return std::nullopt;
+    }
     return count;
   }
 
-  void ReadPrimaryPairs();
-  void ReadGearTable();
+  bool ReadPrimaryPairs();
+  bool ReadGearTable();
   void ReadSettingsLine(const std::string& line);
   void BuildTables();
 
@@ -93,25 +105,27 @@ private:
   MachineFileReport& report_;
 };
 
-void MachineReader::ReadPrimaryPairs() {
+bool MachineReader::ReadPrimaryPairs() {
   std::int16_t lastDriven = 0;
   for (int i = 1; i <= kMaxPrimaryPairs; ++i) {
     std::int16_t drive = 0;
     std::int16_t driven = 0;
-    Number(drive, "primary pair " + std::to_string(i) + ", drive teeth");
+    if (!Number(drive, "primary pair " + std::to_string(i) + ", drive teeth")) return false;
     if (drive == kListEnd) {
       m_.PrimaryCount = static_cast<std::int16_t>(i - 1);
-      return;
+      return true;
     }
-    Number(driven, "primary pair " + std::to_string(i) + ", driven teeth");
+    if (!Number(driven, "primary pair " + std::to_string(i) + ", driven teeth")) return false;
     m_.PrimaryTable[i] = MakeRatioEntry(drive, driven);
     m_.PrimaryCount = static_cast<std::int16_t>(i);
     lastDriven = driven;
   }
-  if (lastDriven != kListEnd) in_.ReadItem();  // the terminator after a full list
+  // The terminator after a full list.
+  if (lastDriven != kListEnd && !in_.ReadItem()) return EndsBefore("the end of the primary pairs");
+  return true;
 }
 
-void MachineReader::ReadGearTable() {
+bool MachineReader::ReadGearTable() {
   PerGear<bool> found;
   found.fill(false);
   for (int g = 1; g <= kGearCount; ++g) {
@@ -121,9 +135,13 @@ void MachineReader::ReadGearTable() {
   for (int r = 1; r <= m_.OptionCount; ++r) {
     for (int g = 1; g <= kGearCount; ++g) {
       const std::string cell = "gear " + std::to_string(g) + ", row " + std::to_string(r);
-      if (auto label = Text(("the label of " + cell).c_str())) m_.GearCode[g][r] = *label;
-      Number(m_.GearDriveTeeth[g][r], cell + ", drive teeth");
-      Number(m_.GearDrivenTeeth[g][r], cell + ", driven teeth");
+      const auto label = Text("the label of " + cell);
+      if (!label) return false;
+      m_.GearCode[g][r] = *label;
+      if (!Number(m_.GearDriveTeeth[g][r], cell + ", drive teeth") ||
+          !Number(m_.GearDrivenTeeth[g][r], cell + ", driven teeth")) {
+        return false;
+      }
       if (m_.GearCode[g][r] != kNoOption && !found[g]) {
         m_.GearFirst[g] = static_cast<std::int16_t>(r);
         m_.GearSel[g] = static_cast<std::int16_t>(r);
@@ -131,6 +149,7 @@ void MachineReader::ReadGearTable() {
       }
     }
   }
+  return true;
 }
 
 void MachineReader::ReadSettingsLine(const std::string& line) {
@@ -181,36 +200,43 @@ bool MachineReader::Run() {
   m_.ExtraChange = YesNo::No;
   m_.RefSpeed.fill(0.0f);
 
-  if (auto name = Text("the machine name")) m_.MachineName = *name;
+  const auto name = Text("the machine name");
+  if (!name) return false;
+  m_.MachineName = *name;
   m_.MachineKey = LowerAscii(m_.MachineName);
 
   if (!Keyword("FINAL-DRIVE")) return false;
-  m_.FinalDriveCount = ReadList(m_.FinalDriveTeeth, "front sprocket");
+  const auto frontCount = ReadList(m_.FinalDriveTeeth, "front sprocket");
+  if (!frontCount) return false;
+  m_.FinalDriveCount = *frontCount;
   if (!Keyword("FINAL-DRIVEN")) return false;
-  m_.FinalDrivenCount = ReadList(m_.FinalDrivenTeeth, "rear sprocket");
+  const auto rearCount = ReadList(m_.FinalDrivenTeeth, "rear sprocket");
+  if (!rearCount) return false;
+  m_.FinalDrivenCount = *rearCount;
 
-  Text("the gear table's label");
+  if (!Text("the gear table's label")) return false;
   std::int16_t rows = 0;
   const int rowsLine = in_.Line();
-  Number(rows, "the number of option rows");
+  if (!Number(rows, "the number of option rows")) return false;
   // The gear table has room for 1 to 10 rows; any other count cannot be read safely.
   if (rows < 1 || rows > kMaxOptionRows) {
     return Fail(rowsLine,
                 "the number of option rows must be 1 to 10, found " + std::to_string(rows));
   }
   m_.OptionCount = rows;
-  if (!Keyword("PRIMARY")) return false;
-  ReadPrimaryPairs();
+  if (!Keyword("PRIMARY") || !ReadPrimaryPairs()) return false;
 
-  in_.ReadLine();  // two heading lines of the gear table
-  in_.ReadLine();
-  ReadGearTable();
+  // Two heading lines of the gear table.
+  if (!in_.ReadLine() || !in_.ReadLine()) return EndsBefore("the gear table's headings");
+  if (!ReadGearTable()) return false;
 
   if (!Keyword("M34-ARRAY")) return false;
   for (int r3 = 1; r3 <= m_.OptionCount; ++r3) {
     for (int r4 = 1; r4 <= m_.OptionCount; ++r4) {
-      Number(m_.M34[r3][r4],
-             "M34-ARRAY, 3rd row " + std::to_string(r3) + ", 4th row " + std::to_string(r4));
+      if (!Number(m_.M34[r3][r4],
+                  "M34-ARRAY, 3rd row " + std::to_string(r3) + ", 4th row " + std::to_string(r4))) {
+        return false;
+      }
     }
   }
   while (auto line = in_.ReadLine()) ReadSettingsLine(*line);

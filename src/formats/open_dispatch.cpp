@@ -28,8 +28,7 @@ OpenedFile OpenAndClassify(const Model& m, const std::filesystem::path& path,
   if (!file.ok()) {
     f.kind = OpenKind::Unreadable;
     f.error = file.error;
-    std::error_code ec;
-    f.missing = !std::filesystem::exists(path, ec);
+    f.missing = file.missing;
     return f;
   }
   f.rest.emplace(DecodeToUtf8(file.bytes, legacy));

@@ -112,9 +112,8 @@ std::string EditGroup(std::string_view text, std::string_view group, Edit edit) 
 }
 
 std::string ReadText(const std::string& path) {
-  QFile f(QString::fromStdString(path));
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.read(1 << 20).toStdString();
+  // Something else at the place of a list (a named pipe) reads as empty, at once.
+  return ReadFileBytes(PathFromUtf8(path), 1 << 20).bytes;
 }
 
 std::string Save(const std::string& path, const std::string& text) {

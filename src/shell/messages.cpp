@@ -1,7 +1,6 @@
 #include "shell/messages.h"
 
-#include <QFile>
-
+#include "formats/file_bytes.h"
 #include "formats/item_reader.h"
 #include "formats/text_decoding.h"
 
@@ -77,33 +76,33 @@ const std::array<const char*, kMessageCount>& JapaneseMessages() {
 
 namespace {
 
-void Fill(Model& m, const std::array<const char*, kMessageCount>& texts) {
+std::string Fill(Model& m, const std::array<const char*, kMessageCount>& texts) {
   for (int i = 0; i < kMessageCount; ++i) m.Msg[i] = texts[static_cast<std::size_t>(i)];
+  return {};
 }
 
 // Largest caption file read: thirty lines of text.
-constexpr qint64 kMaxCaptionFileBytes = 256 * 1024;
+constexpr std::size_t kMaxCaptionFileBytes = 256 * 1024;
 
 }  // namespace
 
-void LoadMessages(Model& m) {
+std::string LoadMessages(Model& m) {
   const auto& builtIn = m.JapanLocale == 1 ? JapaneseMessages() : EnglishMessages();
   if (m.Language == "JP") return Fill(m, JapaneseMessages());
   if (m.Language == "ENGLISH") return Fill(m, EnglishMessages());
 
   std::string folder = m.AppPath;
   while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
-  QFile file(QString::fromStdString(folder + "/" + m.Language + ".CAP"));
-  if (!file.open(QIODevice::ReadOnly)) {
+  const std::string name = m.Language + ".CAP";
+  const FileBytes file = ReadFileBytes(PathFromUtf8(folder + "/" + name), kMaxCaptionFileBytes);
+  if (!file.ok()) {
     m.Language = m.JapanLocale == 1 ? "JP" : "ENGLISH";
-    return LoadMessages(m);
+    LoadMessages(m);
+    return name + ": " + file.error;
   }
-  const QByteArray bytes = file.read(kMaxCaptionFileBytes);
-  file.close();
   Fill(m, builtIn);
-  ItemReader in(
-      DecodeToUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                   m.JapanLocale == 1 ? LegacyEncoding::ShiftJis : LegacyEncoding::Windows1252));
+  ItemReader in(DecodeToUtf8(
+      file.bytes, m.JapanLocale == 1 ? LegacyEncoding::ShiftJis : LegacyEncoding::Windows1252));
   if (auto line = in.ReadLine()) m.ProductName = *line;
   if (auto line = in.ReadLine()) m.ChangedSuffix = *line;
   for (int i = 0; i < kMessageCount; ++i) {
@@ -111,6 +110,7 @@ void LoadMessages(Model& m) {
     if (!line) break;
     m.Msg[i] = *line;
   }
+  return {};
 }
 
 }  // namespace zv

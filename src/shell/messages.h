@@ -50,7 +50,8 @@ const std::array<const char*, kMessageCount>& JapaneseMessages();
 // Fills m.Msg from m.Language: "JP" Japanese, "ENGLISH" English, any other name the caption
 // file <Language>.CAP in m.AppPath (line 1 ProductName, line 2 ChangedSuffix, lines 3..30
 // the messages; a shorter file keeps the built-in texts for the lines it lacks). Without
-// that file the language becomes "JP" on a Japanese system, else "ENGLISH".
-void LoadMessages(Model& m);
+// that file the language becomes "JP" on a Japanese system, else "ENGLISH", and the return
+// value says why the caption file could not be read (empty when it was, or was not needed).
+std::string LoadMessages(Model& m);
 
 }  // namespace zv

@@ -24,7 +24,11 @@ OpenFileResult OpenFile(Model& m, const std::string& path, OpenFrom from, OpenFi
       } else if (file.missing) {
         host.ShowDialogMessage(from == OpenFrom::Dialog ? m.Msg[kMsgFileNotExist] : std::string());
       } else {
-        host.ShowDialogMessage(m.Msg[kMsgUnknownFileType]);
+        // The file is there but cannot be read: say why (a named pipe, a loop of symbolic
+        // links, no permission), as a failed read is reported elsewhere in the dialog.
+        const auto name = file.path.filename().u8string();
+        host.ShowDialogMessage("cannot read " + std::string(name.begin(), name.end()) + ": " +
+                               file.error);
       }
       break;
     case OpenKind::Unknown:

@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 
+#include "formats/file_bytes.h"
 #include "formats/number_text.h"
 #include "formats/text_decoding.h"
 #include "model/text_case.h"
@@ -121,13 +122,9 @@ int ImportIniFile(const std::string& appPath, char decimalSep) {
     }
   }
   if (iniPath.isEmpty()) return 0;
-  QFile file(iniPath);
-  if (!file.open(QIODevice::ReadOnly)) return 0;
-  const QByteArray bytes = file.read(1024 * 1024);
-  file.close();
-  const std::string text =
-      DecodeToUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                   LegacyEncoding::Windows1252);
+  const FileBytes file = ReadFileBytes(PathFromUtf8(iniPath.toStdString()), 1024 * 1024);
+  if (!file.ok()) return 0;
+  const std::string text = DecodeToUtf8(file.bytes, LegacyEncoding::Windows1252);
 
   struct Engine {
     const char* key;

@@ -180,6 +180,48 @@ INSTANTIATE_TEST_SUITE_P(
                  "does not exist"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
+// Names that do not lead to a regular file, made in the test's folder: each command names the
+// file and says what it is, at once (a named pipe without a writer must not make it wait).
+struct SpecialCase {
+  const char* name;
+  const char* made;  // shell commands run in the test's folder; they make M.RAT and P.zo4
+  std::string says;
+};
+
+void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.name; }
+
+class SpecialFiles : public WithOwnDir<::testing::TestWithParam<SpecialCase>> {};
+
+TEST_P(SpecialFiles, AreRefusedWithTheReasonAndTheName) {
+  const auto& c = GetParam();
+  const std::string make = "cd " + Quoted(dir_.Path()) + " && " + c.made;
+  ASSERT_EQ(std::system(make.c_str()), 0) << make;
+  const std::string machine = Quoted(InDir("M.RAT"));
+  for (const std::string& command : {"check " + machine, "table " + machine,
+                                     "search " + machine + " --speeds 65,85,105,122,138,150"}) {
+    SCOPED_TRACE(command);
+    const CliRun r = Cli(command);
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.err.find("M.RAT: error: " + c.says), std::string::npos) << r.err;
+  }
+  const CliRun plan = Cli("table " + kZo4 + " " + Quoted(InDir("P.zo4")));
+  EXPECT_EQ(plan.code, 3);
+  EXPECT_NE(plan.err.find("P.zo4: error: " + c.says), std::string::npos) << plan.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, SpecialFiles,
+    ::testing::Values(
+        SpecialCase{"NamedPipes", "mkfifo M.RAT P.zo4", "this is a named pipe (FIFO), not a file"},
+        SpecialCase{"LinkLoops", "ln -s M.RAT L && ln -s L M.RAT && ln -s P.zo4 Q && ln -s Q P.zo4",
+                    "the name leads round a loop of symbolic links (too many levels of symbolic "
+                    "links)"},
+        SpecialCase{"Devices", "ln -s /dev/zero M.RAT && ln -s /dev/null P.zo4",
+                    "this is a device, not a file"},
+        SpecialCase{"MissingTargets", "ln -s nothing M.RAT && ln -s nothing P.zo4",
+                    "the file does not exist"}),
+    [](const auto& tc) { return std::string(tc.param.name); });
+
 TEST_F(CliCheck, VersionIsTheProjectsAndTheUsageNamesIt) {
   const CliRun r = Cli("--version");
   EXPECT_EQ(r.code, 0);
@@ -202,6 +244,21 @@ TEST_F(CliCheck, WarnsAboutSkippedStatementsWithTheirLine) {
   EXPECT_EQ(r.code, 0);
   EXPECT_NE(r.err.find("skipped_items.RAT:4: warning: skipped: \"x5\""), std::string::npos)
       << r.err;
+}
+
+TEST_F(CliCheck, MachineCutAfterAKeywordIsAFileErrorAtThatLine) {
+  const std::string full = Slurp(kZo4);
+  const std::string cut = InDir("ZO4.RAT");
+  std::ofstream(cut, std::ios::binary) << full.substr(0, full.find("M34-ARRAY\r\n") + 11);
+  const CliRun check = Cli("check " + Quoted(cut));
+  EXPECT_EQ(check.code, 3);
+  EXPECT_NE(check.err.find("ZO4.RAT:17: error: the file ends before M34-ARRAY"), std::string::npos)
+      << check.err;
+  EXPECT_EQ(check.err.find("warning"), std::string::npos) << check.err;
+  // No search on what is left: the intact file forbids 3rd row 1 with 4th row 4.
+  const CliRun search = Cli("search " + Quoted(cut) + " --speeds 65,85,105,122,138,150");
+  EXPECT_EQ(search.code, 3);
+  EXPECT_EQ(search.out, "");
 }
 
 TEST_F(CliTable, JsonHoldsTheFirstPlanOfTheMachine) {

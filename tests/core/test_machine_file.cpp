@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
         StructureCase{
             "GearRowMissing",
             WithReplaced(kGood, "A2,13,31,B2,16,29,C2,18,27,D2,21,27,E2,23,26,F2,24,25\r\n", ""),
-            15, "the file ends where M34-ARRAY was expected"},
+            15, "the file ends before gear 2, row 2"},
         StructureCase{"NotAMachineFile", "FROM:ZO4.RAT\r\n1.9\r\n", 1, "LIST"},
         StructureCase{"EmptyFile", "", 1, "LIST"},
         StructureCase{"EndsAfterName", "LIST\r\nZO4\r\n", 3, "FINAL-DRIVE"}),
@@ -304,16 +304,68 @@ TEST(MachineFile, UnreadableItemsAreSkippedAndReadingGoesOn) {
   EXPECT_EQ(report.skipped[2].line, 12);
 }
 
-TEST(MachineFile, TruncatedFileEndsAsStructuralErrorWithoutHanging) {
-  const std::string full = MachineText{}.Build();
+TEST(MachineFile, FileCutAtAnyCharacterIsRefusedUntilItsLastStructureEnds) {
+  MachineText t;
+  t.settings = {"TYRE_L=2.1"};
+  const std::string full = t.Build();
+  // The last item of the M34 array ends the structures; the settings lines are optional.
+  const std::size_t structuresEnd = full.find("99,0\r\nTYRE_L") + 4;
+  const Model intact = LoadedModel(full);
   for (std::size_t len = 0; len < full.size(); ++len) {
+    SCOPED_TRACE("cut at " + std::to_string(len));
     Model m;
     const auto report = Load(m, full.substr(0, len));
-    // Every cut before the M34 section's end loses a keyword or the table.
-    if (len < full.find("M34-ARRAY")) {
-      EXPECT_FALSE(report.ok()) << "cut at " << len;
+    EXPECT_EQ(report.ok(), len >= structuresEnd);
+    if (report.ok()) {
+      EXPECT_EQ(m.M34, intact.M34);
+      EXPECT_EQ(m.GearCode, intact.GearCode);
     }
   }
+}
+
+// ZO4.RAT cut after each of its lines: a cut inside a structure is refused at the line where
+// the file ends, never read as a machine whose missing entries allow a forbidden 3rd/4th pair;
+// a cut among the settings lines only loses settings.
+class SampleCutAfterLine : public ::testing::TestWithParam<int> {};
+
+TEST_P(SampleCutAfterLine, IsRefusedInsideAStructure) {
+  const int kept = GetParam();
+  const std::string full = test::ReadSample("ZO4.RAT");
+  std::size_t len = 0;
+  for (int i = 0; i < kept; ++i) len = full.find("\r\n", len) + 2;
+  constexpr int kLastStructureLine = 21;  // the M34 array's last row
+
+  Model intact;
+  ASSERT_TRUE(Load(intact, full).ok());
+  Model m;
+  const auto report = Load(m, full.substr(0, len));
+  if (kept < kLastStructureLine) {
+    ASSERT_FALSE(report.ok());
+    EXPECT_EQ(report.structuralError->line, kept + 1);
+    EXPECT_TRUE(m.MachineKey.empty());
+  } else {
+    ASSERT_TRUE(report.ok()) << report.structuralError->message;
+    EXPECT_TRUE(report.skipped.empty());
+    EXPECT_EQ(m.M34, intact.M34);
+    EXPECT_EQ(m.GearCode, intact.GearCode);
+    EXPECT_EQ(m.FinalTable, intact.FinalTable);
+    EXPECT_EQ(m.PrimaryTable, intact.PrimaryTable);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLine, SampleCutAfterLine, ::testing::Range(0, 27),
+                         [](const auto& tc) { return "Kept" + std::to_string(tc.param); });
+
+TEST(MachineFile, SectionEndingEarlySaysWhatIsMissing) {
+  const std::string full = test::ReadSample("ZO4.RAT");
+  const std::string cut = full.substr(0, full.find("M34-ARRAY\r\n") + 11);
+  Model m;
+  const auto report = Load(m, cut);
+  ASSERT_FALSE(report.ok());
+  EXPECT_EQ(report.structuralError->line, 17);
+  EXPECT_NE(report.structuralError->message.find("the file ends before M34-ARRAY"),
+            std::string::npos)
+      << report.structuralError->message;
 }
 
 TEST(MachineFile, LineFeedOnlyFilesReadTheSame) {

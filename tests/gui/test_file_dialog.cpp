@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 #include <fcntl.h>
@@ -170,6 +172,55 @@ TEST_F(FileDialogTest, DataDialogRefusesAnotherMachineAndAsksBeforeAMachineChang
   EXPECT_EQ(Title(), QStringLiteral("Mr.Zorvanta[ZR5]"));
   EXPECT_FALSE(Dialog().isVisible());
 }
+
+// What the load dialogs say about a name typed into them: the program's message for a file
+// that is no machine file or plan, or why the file cannot be read at all. The machine and the
+// plan stay as they were and the dialog stays open.
+struct BadFileCase {
+  const char* name;
+  const char* menu;
+  const char* made;  // shell commands run in the data folder; they make BAD.zo4 (a typed name takes
+                     // the machine's extension, whatever the file holds)
+  std::string message;
+};
+
+void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
+
+class BadFiles : public FileDialogTest, public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(BadFiles, AreRefusedInTheDialogsMessageLine) {
+  const auto& c = GetParam();
+  const std::string make = "cd '" + data_.toStdString() + "' && " + c.made;
+  ASSERT_EQ(std::system(make.c_str()), 0) << make;
+  const auto before = m.FinalTable;
+  Find<QAction>(c.menu)->trigger();
+  Dialog().SetFolder(data_);
+  auto* name = Find<QComboBox>("Combo1");
+  name->clearEditText();
+  QTest::keyClicks(name->lineEdit(), QStringLiteral("BAD.zo4"));
+  QTest::keyClick(name->lineEdit(), Qt::Key_Return);
+  EXPECT_TRUE(Dialog().isVisible());
+  EXPECT_TRUE(Dialog().MessageShown());
+  EXPECT_EQ(Dialog().Message(), c.message);
+  EXPECT_EQ(m.MachineName, "ZO4");
+  EXPECT_EQ(m.FinalTable, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, BadFiles,
+    ::testing::Values(
+        BadFileCase{"MachineCutAfterM34Keyword", "menu_list_load",
+                    "sed '/M34-ARRAY/q' '" ZV_SAMPLE_DIR "/ZO4.RAT' > BAD.zo4",
+                    "You selected unknown file type."},
+        BadFileCase{"NamedPipeAsMachine", "menu_list_load", "mkfifo BAD.zo4",
+                    "cannot read BAD.zo4: this is a named pipe (FIFO), not a file"},
+        BadFileCase{"NamedPipeAsPlan", "menu_data_load", "mkfifo BAD.zo4",
+                    "cannot read BAD.zo4: this is a named pipe (FIFO), not a file"},
+        BadFileCase{"LinkLoop", "menu_list_load", "ln -s BAD.zo4 L && ln -s L BAD.zo4",
+                    "cannot read BAD.zo4: the name leads round a loop of symbolic links (too "
+                    "many levels of symbolic links)"},
+        BadFileCase{"Missing", "menu_list_load", "true", "Selected File is not exist !!"}),
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(FileDialogTest, HistoryKeepsTheNewestAndDropsRemovedEntries) {
   for (const char* name : {"h1", "h2", "h3", "h4", "h5", "h6", "h7"})
