@@ -10,10 +10,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
+#include <string_view>
 #include <vector>
+
+#include "formats/file_bytes.h"
+#include "formats/safe_save.h"
 #endif
 
 namespace zv {
@@ -226,10 +229,11 @@ bool SaveStore(const QString& file, const std::vector<Key>& keys) {
       text += name.toUtf8() + "=" + Escape(v.text, false).toUtf8() + "\n";
     }
   }
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  out.write(text);
-  return out.commit();
+  // Saved like the user's plans: no temporary left by a killed save, a read-only store stays.
+  return SaveFileAtomically(
+             PathFromUtf8(file.toStdString()),
+             std::string_view(text.constData(), static_cast<std::size_t>(text.size())))
+      .empty();
 }
 
 Key* FindKey(std::vector<Key>& keys, const QString& path) {
