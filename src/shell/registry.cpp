@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 #include <cerrno>
@@ -24,6 +23,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "formats/file_bytes.h"
+#include "formats/safe_save.h"
 #include "formats/settings_text.h"
 #endif
 
@@ -301,11 +302,9 @@ const std::vector<SettingsKey>& LoadStore(RegRoot root) {
 
 bool SaveStore(RegRoot root, const std::vector<SettingsKey>& keys) {
   const QString file = StoreFile(root);
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  const std::string text = FormatSettingsText(keys);
-  out.write(text.data(), static_cast<qint64>(text.size()));
-  if (!out.commit()) return false;
+  // Through the safe save: a killed write leaves the old store whole and no litter.
+  if (!SaveFileAtomically(PathFromUtf8(file.toStdString()), FormatSettingsText(keys)).empty())
+    return false;
   CachedStore& cache = Cache(root);
   struct stat st {};
   if (::stat(QFile::encodeName(file).constData(), &st) == 0) {

@@ -356,6 +356,20 @@ TEST_F(CliTable, PlanFileProblemsAreFileErrors) {
   EXPECT_NE(unwritable.err.find("does not exist"), std::string::npos) << unwritable.err;
 }
 
+TEST_F(CliTable, ReadOnlyPlanIsNotReplaced) {
+  const std::string plan = InDir("kept.zo4");
+  std::ofstream(plan) << "old plan\r\n";
+  // Read-only by its permissions, which the tool honours when run as root too.
+  std::filesystem::permissions(plan, std::filesystem::perms::owner_read |
+                                         std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  const CliRun r = Cli("table " + kZo4 + " --write " + Quoted(plan));
+  EXPECT_EQ(r.code, 3);
+  EXPECT_NE(r.err.find(plan), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("is read-only"), std::string::npos) << r.err;
+  EXPECT_EQ(Slurp(plan), "old plan\r\n");
+}
+
 TEST_F(CliTable, InconsistentPlanIsShownWithAWarning) {
   const CliRun r = Cli("table " + kZo4 + " " + kData + "/inconsistent_plan.zo4");
   EXPECT_EQ(r.code, 0) << r.err;

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -65,6 +67,27 @@ TEST_F(FileDialogTest, UnwritableTargetIsReportedAndThePlanStaysChanged) {
   EXPECT_TRUE(Dialog().MessageShown());
   EXPECT_NE(Dialog().Message().find("cannot create"), std::string::npos) << Dialog().Message();
   EXPECT_EQ(m.Changed, Changed::Yes);
+}
+
+TEST_F(FileDialogTest, ReadOnlyPlanIsLeftAsItWasAndThePlanStaysChanged) {
+  MarkChanged();
+  Write(QStringLiteral("plan1.zo4"), "old plan\r\n");
+  // Made read-only by its permissions, which the save honours for root too.
+  QFile::setPermissions(data_ + "/plan1.zo4",
+                        QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  SaveAs(QStringLiteral("plan1"));
+  ASSERT_EQ(Dialog().Message(), "Same name file exist!! Over write?");
+  QTest::mouseClick(Dialog().Ok(), Qt::LeftButton);
+  EXPECT_TRUE(Dialog().isVisible());
+  EXPECT_TRUE(Dialog().MessageShown());
+  EXPECT_NE(Dialog().Message().find("is read-only"), std::string::npos) << Dialog().Message();
+  EXPECT_NE(Dialog().Message().find("plan1.zo4"), std::string::npos) << Dialog().Message();
+  EXPECT_EQ(Read(QStringLiteral("plan1.zo4")), QStringLiteral("old plan\r\n"));
+  EXPECT_EQ(m.Changed, Changed::Yes);
+  EXPECT_TRUE(Suffixed());
+  const auto& history = w->Files().History().Entries();
+  EXPECT_EQ(std::find(history.begin(), history.end(), (data_ + "/plan1.zo4").toStdString()),
+            history.end());
 }
 
 TEST_F(FileDialogTest, DeleteOnlyByOk) {

@@ -53,6 +53,29 @@ TEST(Registry, SeveralValuesAreWrittenTogether) {
   EXPECT_FALSE(RegWriteTexts(RegRoot::LocalMachine, kProgramKey, {{"Max_Ne", "1"}}));
 }
 
+// The store is written like the user's plans: a store made read-only stays as it is, and a
+// store kept elsewhere behind a link (as dotfile tools do) is written where the link leads.
+TEST(Registry, StoreIsWrittenLikeAPlan) {
+  test::TempEnvironment env;
+  const QString folder = env.Path("XDG_CONFIG_HOME") + "/Tarnwick";
+  ASSERT_TRUE(RegWriteText(kUser, kProgramKey, "Tyre_L", "1.85"));
+  const QString store = folder + "/Zorvanta.ini";
+  QFile::setPermissions(store, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  EXPECT_FALSE(RegWriteText(kUser, kProgramKey, "Tyre_L", "1.9"));
+  EXPECT_EQ(RegReadText(kUser, kProgramKey, "Tyre_L"), "1.85");
+
+  QFile::remove(store);
+  const QString kept = env.Root() + "/dotfiles/Zorvanta.ini";
+  QDir().mkpath(env.Root() + "/dotfiles");
+  ASSERT_TRUE(QFile::link(kept, store));
+  ASSERT_TRUE(RegWriteText(kUser, kProgramKey, "Tyre_L", "1.9"));
+  EXPECT_TRUE(QFileInfo(store).isSymLink());
+  EXPECT_EQ(RegReadText(kUser, kProgramKey, "Tyre_L"), "1.9");
+  EXPECT_TRUE(QFile::exists(kept));
+  const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  EXPECT_EQ(left, QStringList({QStringLiteral("Zorvanta.ini")})) << left.join(' ').toStdString();
+}
+
 TEST(Registry, DefaultValueAndAwkwardTextsRoundTrip) {
   test::TempEnvironment env;
   const std::string key = std::string(kProgramKey) + "\\Ext\\1";
