@@ -3,9 +3,13 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "formats/regional_settings.h"
 #include "mainwindow/startup.h"
 #include "shell/font_setup.h"
-#include "shell/regional_settings.h"
+
+#if !defined(_WIN32)
+#include <csignal>
+#endif
 
 namespace {
 
@@ -20,6 +24,10 @@ public:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+#if !defined(_WIN32)
+  // A save beyond the file-size limit fails with an error the window reports, not a kill.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   zv::PreferOutlineGlyphs();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zorvanta"));

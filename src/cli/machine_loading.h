@@ -4,7 +4,7 @@
 
 #include "calc/speed_table.h"
 #include "formats/machine_file.h"
-#include "shell/regional_settings.h"
+#include "formats/regional_settings.h"
 
 namespace zv::cli {
 

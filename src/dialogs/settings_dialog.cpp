@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "formats/number_text.h"
-#include "shell/regional_settings.h"
+#include "formats/regional_settings.h"
 #include "shell/registry.h"
 #include "shell/settings.h"
 #include "widgets/file_browser.h"

@@ -18,13 +18,13 @@
 #include <memory>
 #include <optional>
 
+#include "formats/regional_settings.h"
 #include "mainwindow/file_commands.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/splash_window.h"
 #include "model/model.h"
 #include "shell/instance_file.h"
 #include "shell/open_file.h"
-#include "shell/regional_settings.h"
 
 namespace zv {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "shell/regional_settings.h"
+#include "formats/regional_settings.h"
 
 #if defined(_WIN32)
 #include <fcntl.h>

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "formats/regional_settings.h"
 #include "model/model.h"
-#include "shell/regional_settings.h"
 #include "shell/registry.h"
 
 namespace zv {

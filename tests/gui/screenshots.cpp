@@ -18,12 +18,12 @@
 #include "dialogs/file_dialog.h"
 #include "dialogs/plan_selection_dialog.h"
 #include "dialogs/settings_dialog.h"
+#include "formats/regional_settings.h"
 #include "mainwindow/file_commands.h"
 #include "mainwindow/main_window.h"
 #include "sample_model.h"
 #include "shell/font_setup.h"
 #include "shell/messages.h"
-#include "shell/regional_settings.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -10,8 +10,8 @@
 
 #include <unistd.h>
 
+#include "formats/regional_settings.h"
 #include "shell/instance_file.h"
-#include "shell/regional_settings.h"
 #include "temp_env.h"
 
 namespace zv {

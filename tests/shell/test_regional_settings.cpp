@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "formats/regional_settings.h"
 #include "shell/messages.h"
-#include "shell/regional_settings.h"
 #include "shell/settings.h"
 #include "temp_env.h"
 

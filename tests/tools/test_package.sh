@@ -37,6 +37,7 @@ listing=$(dpkg-deb --contents "$package")
 paths=$(awk '{print $NF}' <<<"$listing" | sed 's|^\./|/|')
 expected=(
   /usr/bin/zorvanta /usr/bin/zorvanta-cli /usr/bin/zv_Uninstall
+  /usr/libexec/zorvanta/zorvanta-cli-render
   /usr/share/zorvanta/LIST/ZO4.RAT /usr/share/zorvanta/LIST/ZO4.CMB /usr/share/zorvanta/LIST/ZR5.RAT
   /usr/share/zorvanta/rollup.wav /usr/share/zorvanta/unroll.wav
   /usr/share/applications/zorvanta.desktop
@@ -54,6 +55,7 @@ done
 while read -r path; do
   case $path in
     /usr/ | /usr/bin/ | /usr/share/ | /usr/share/zorvanta/ | /usr/share/zorvanta/LIST/) ;;
+    /usr/libexec/ | /usr/libexec/zorvanta/ | /usr/libexec/zorvanta/zorvanta-cli-render) ;;
     /usr/share/applications/ | /usr/share/metainfo/ | /usr/share/man/ | /usr/share/man/man1/) ;;
     /usr/share/icons/* | /usr/share/doc/ | /usr/share/doc/zorvanta/*) ;;
     /usr/bin/zorvanta | /usr/bin/zorvanta-cli | /usr/bin/zv_Uninstall) ;;
@@ -101,6 +103,14 @@ grep -q "ZO4" <<<"$table" || fail "the table does not name the machine ZO4: $tab
 # The first gear's row: speed at 13000 rpm with the first plan of the sample machine.
 grep -qE "^ *1 " <<<"$table" || fail "the table has no row for the first gear: $table"
 "$cli" --version | grep -qF "$version" || fail "zorvanta-cli --version does not say $version"
+# Only the drawing part loads the toolkit: the tool itself starts without it.
+if ldd "$cli" | grep -qi 'libQt'; then fail "zorvanta-cli links the toolkit: $(ldd "$cli")"; fi
+# render finds its drawing part where the package puts it.
+LC_ALL=C QT_QPA_PLATFORM=offscreen "$cli" render "$root/usr/share/zorvanta/LIST/ZO4.RAT" \
+  -o "$scratch/sheet.png" >"$scratch/render.log" 2>&1 ||
+  fail "zorvanta-cli render exits non-zero: $(cat "$scratch/render.log")"
+[[ "$(head -c 8 "$scratch/sheet.png" | od -An -tx1 | tr -d ' \n')" == 89504e470d0a1a0a ]] ||
+  fail "zorvanta-cli render did not write a PNG picture"
 
 # --- The unpacked window program, first run on a fresh account -------------------------------
 home=$scratch/home

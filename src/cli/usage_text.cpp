@@ -1,0 +1,29 @@
+#include "cli/commands.h"
+
+namespace zv::cli {
+
+std::string UsageText() {
+  return "usage:\n"
+         "  zorvanta-cli table MACHINE.RAT [PLANFILE] [--tyre M] [--shift-ne RPM] [--check-ne "
+         "RPM]\n"
+         "                    [--write FILE] [--json]\n"
+         "      the speed table of a plan: the one in PLANFILE (compared with the speeds stored\n"
+         "      in it), or the one right after loading the machine; --write saves it as a plan\n"
+         "  zorvanta-cli search MACHINE.RAT --speeds S1,S2,S3,S4,S5,S6 [--manual G:MINUS:PLUS]...\n"
+         "                     [--priority G] [--min-plan N] [--tyre M] [--shift-ne RPM] [--json]\n"
+         "      plans of the machine's parts that reach the requested speeds (km/h) at the\n"
+         "      shift engine speed; --manual holds gear G within -MINUS/+PLUS km/h\n"
+         "  zorvanta-cli render MACHINE.RAT [PLANFILE] -o FILE [--size WxH] [--gear-pairs]\n"
+         "                     [--tyre M] [--shift-ne RPM] [--check-ne RPM]\n"
+         "      the plan's sheet: FILE.png, .bmp or .svg is the picture (--size 640x480,\n"
+         "      800x600, 1024x768 or 1280x960; 1024x768 by default), FILE.pdf the printed\n"
+         "      page (A4); --gear-pairs adds the wheels of the machine's combination file\n"
+         "  zorvanta-cli check MACHINE.RAT\n"
+         "      whether the machine file reads, with a one-line summary\n"
+         "  zorvanta-cli --version\n"
+         "      the program's version\n"
+         "exit codes: 0 success, 1 no plan found, 2 usage error,\n"
+         "            3 a file cannot be read or has a wrong structure\n";
+}
+
+}  // namespace zv::cli
