@@ -10,7 +10,7 @@ VERSION := $(shell grep -m1 -o 'Zorvanta VERSION [0-9.]*' CMakeLists.txt | cut -
 PACKAGE_FILE = build/zorvanta_$(VERSION)_$(shell dpkg --print-architecture 2>/dev/null || echo amd64).deb
 
 .PHONY: run test deps check-includes release package dev asan bench test-dev test-asan test-fuzz \
-        test-package format clean
+        test-package bench-cli format clean
 
 run: release
 	@scripts/run.sh
@@ -59,6 +59,13 @@ bench: deps
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench
 	build/bench/bench/bench_search
+
+# The tool's worst-case search against a plain C loop doing the same evaluations, both as whole
+# processes, side by side (farm-bench pairs the runs and prints the ratio).
+bench-cli: release
+	cc -O2 -o build/release/plain_loop bench/plain_loop.c -lm
+	farm-bench -n 30 --warmup 3 --vs build/release/plain_loop -- build/release/zorvanta-cli search \
+	  bench/data/WORST.RAT --speeds 93,104,115,126,137,148
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
