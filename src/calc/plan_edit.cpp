@@ -5,6 +5,7 @@
 #include "calc/plan_search.h"
 #include "calc/request.h"
 #include "formats/number_text.h"
+#include "model/value_ranges.h"
 
 namespace zv {
 namespace {
@@ -127,7 +128,7 @@ std::optional<int> ParseEngineSpeed(const std::string& text, char decimalSep) {
   const std::string t = Trimmed(text);
   if (HasCharacterAfterNine(t)) return std::nullopt;
   const auto value = ParseInt32(t, decimalSep);
-  if (!value || *value > 24000 || *value < 5000) return std::nullopt;
+  if (!value || !kEngineSpeedRange.Holds(*value)) return std::nullopt;
   return *value;
 }
 
@@ -137,7 +138,7 @@ std::optional<float> ParseTyreLength(const std::string& text, char decimalSep) {
   const auto value = ParseDecimal(NormalizeDecimal(t, decimalSep), decimalSep);
   if (!value) return std::nullopt;
   const float tyre = static_cast<float>(*value);
-  if (tyre > 3.0f || tyre < 1.0f) return std::nullopt;
+  if (!kTyreLengthRange.Holds(tyre)) return std::nullopt;
   return tyre;
 }
 

@@ -14,6 +14,7 @@
 
 #include "formats/number_text.h"
 #include "formats/regional_settings.h"
+#include "model/value_ranges.h"
 #include "shell/registry.h"
 #include "shell/settings.h"
 #include "widgets/file_browser.h"
@@ -37,22 +38,20 @@ QString Pick(const Texts& t, bool english) {
 // The five number boxes: heading, allowed range as shown, range checked by SAVE.
 struct NumberRow {
   Texts heading;
-  const char* range;
-  double lo;
-  double hi;
+  const char* shown;
+  ValueRange range;
   const char* role;  // accessible name
 };
 
 constexpr NumberRow kNumberRows[5] = {
     {{"タイヤ周長　(メートル）", "Tyre 1round Length(m)"},
      "1.000 - 3.000",
-     1.0,
-     3.0,
+     kTyreLengthRange,
      "Tyre length"},
-    {{"チェック　　回転数", "Check Ne"}, "5000  - 24000", 5000, 24000, "Check Ne"},
-    {{"シフト　　　回転数", "Shift Ne"}, "5000  - 24000", 5000, 24000, "Shift Ne"},
-    {{"表示する　　最高速", "Max Speed"}, "100   - 340", 100, 340, "Max speed"},
-    {{"表示する　　最高回転", "Max Ne"}, "5000  - 24000", 5000, 24000, "Max Ne"},
+    {{"チェック　　回転数", "Check Ne"}, "5000  - 24000", kEngineSpeedRange, "Check Ne"},
+    {{"シフト　　　回転数", "Shift Ne"}, "5000  - 24000", kEngineSpeedRange, "Shift Ne"},
+    {{"表示する　　最高速", "Max Speed"}, "100   - 340", kMaxSpeedRange, "Max speed"},
+    {{"表示する　　最高回転", "Max Ne"}, "5000  - 24000", kEngineSpeedRange, "Max Ne"},
 };
 // Design names of the headings of the number boxes.
 constexpr const char* kNumberHeadings[5] = {"Label6_0", "Label7_0", "Label8_0", "Label9_0",
@@ -139,7 +138,7 @@ void SettingsDialog::BuildNumberRows() {
     numbers_[i] = Place(new QLineEdit(this), ArrayName("Text1", i), TwipRect(2520, top, 1080, 330));
     numbers_[i]->setAccessibleName(QString::fromLatin1(row.role));
     heading->setBuddy(numbers_[i]);
-    Place(new QLabel(QString::fromLatin1(row.range), this), ArrayName("Label15", i),
+    Place(new QLabel(QString::fromLatin1(row.shown), this), ArrayName("Label15", i),
           TwipRect(3720, top, 1320, 330));
   }
 }
@@ -325,7 +324,7 @@ bool SettingsDialog::Check() {
     const std::string text = NormalizeDecimal(numbers_[i]->text().toStdString(), sep);
     // The tyre length must be a number; the other boxes count what they start with.
     const double value = i == 0 ? ParseDecimal(text, sep).value_or(0.0) : LeadingNumber(text, sep);
-    if (value < kNumberRows[i].lo || value > kNumberRows[i].hi) {
+    if (!kNumberRows[i].range.Holds(value)) {
       numbers_[i]->clear();
       numbers_[i]->setFocus();
       return false;

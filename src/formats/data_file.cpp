@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "formats/number_text.h"
+#include "model/value_ranges.h"
 
 namespace zv {
 namespace {
@@ -72,6 +73,7 @@ private:
             std::string("the file ends before line ") + std::to_string(lineNo) + " (" + what + ")");
       return std::nullopt;
     }
+    lastNumberText_ = *line;
     const auto v = ParseDecimal(NormalizeDecimal(*line, sep_), sep_);
     if (!v) {
       Fault(in_.LastLine(), "\"" + line->substr(0, 40) + "\" is not a number (" + what + ")");
@@ -80,10 +82,16 @@ private:
     return v;
   }
 
+  // The value of the line just read is one no motorcycle has.
+  void OutOfRange(const std::string& what, const char* range) {
+    Fault(in_.LastLine(), what + " \"" + lastNumberText_.substr(0, 40) + "\" is outside " + range);
+  }
+
   bool SplitGearLabels(const std::string& labels, int line);
 
   ItemReader& in_;
   char sep_;
+  std::string lastNumberText_;
   PlanFileRead result_;
 };
 
@@ -110,12 +118,16 @@ PlanFileRead PlanFileParser::Run() {
   const auto tyre = NumberLine(2, "tyre length");
   if (!tyre) return result_;
   v.tyreL = static_cast<float>(*tyre);
+  if (!kTyreLengthRange.Holds(v.tyreL)) {
+    OutOfRange("the tyre length", "1 to 3 m");
+    return result_;
+  }
 
   const auto shift = NumberLine(3, "shift engine speed");
   if (!shift) return result_;
   const double shiftNe = RoundHalfEven(static_cast<double>(static_cast<float>(*shift)));
-  if (shiftNe < -32768.0 || shiftNe > 32767.0) {
-    Fault(in_.LastLine(), "the shift engine speed is out of range");
+  if (!kEngineSpeedRange.Holds(shiftNe)) {
+    OutOfRange("the shift engine speed", "5000 to 24000 rpm");
     return result_;
   }
   v.shiftNe = static_cast<int>(shiftNe);
@@ -125,6 +137,10 @@ PlanFileRead PlanFileParser::Run() {
     const auto speed = NumberLine(3 + g, what.c_str());
     if (!speed) return result_;
     v.speed[g] = static_cast<float>(*speed);
+    if (!kRoadSpeedRange.Holds(v.speed[g])) {
+      OutOfRange("the " + what, "0 to 999.9 km/h");
+      return result_;
+    }
   }
 
   static const char* const kTeeth[4] = {"primary drive teeth", "primary driven teeth",

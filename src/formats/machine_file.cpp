@@ -6,6 +6,7 @@
 #include "formats/number_text.h"
 #include "formats/ratio_table.h"
 #include "model/text_case.h"
+#include "model/value_ranges.h"
 
 namespace zv {
 namespace {
@@ -164,19 +165,19 @@ void MachineReader::ReadSettingsLine(const std::string& line) {
   const std::string_view value = trim(std::string_view(line).substr(eq + 1));
   auto engineSpeed = [&]() -> std::optional<int> {
     const auto v = ParseInt32(value, m_.DecimalSep);
-    if (v && *v >= 5000 && *v <= 24000) return *v;
+    if (v && kEngineSpeedRange.Holds(*v)) return *v;
     return std::nullopt;
   };
   if (key == "TYRE_L") {
     const auto v = ParseDecimal(value, m_.DecimalSep);
-    if (v && *v >= 1.0 && *v <= 3.0) m_.TyreL = static_cast<float>(*v);
+    if (v && kTyreLengthRange.Holds(*v)) m_.TyreL = static_cast<float>(*v);
   } else if (key == "CHECK_NE") {
     if (auto v = engineSpeed()) m_.CheckNe = static_cast<float>(*v);
   } else if (key == "SHIFT_NE") {
     if (auto v = engineSpeed()) m_.ShiftNe = *v;
   } else if (key == "MAX_SPEED") {
     const auto v = ParseInt32(value, m_.DecimalSep);
-    if (v && *v >= 100 && *v <= 340) m_.MaxSpeed = *v;
+    if (v && kMaxSpeedRange.Holds(*v)) m_.MaxSpeed = *v;
   } else if (key == "MAX_NE") {
     if (auto v = engineSpeed()) m_.MaxNe = *v;
   }

@@ -7,6 +7,7 @@
 #include "formats/file_bytes.h"
 #include "formats/item_reader.h"
 #include "formats/number_text.h"
+#include "model/value_ranges.h"
 
 namespace zv {
 namespace {
@@ -51,7 +52,7 @@ void ReferenceReader::ReadShiftNe() {
   const auto v = NumberLine(raw);
   if (v) {
     const double whole = RoundHalfEven(static_cast<double>(static_cast<float>(*v)));
-    if (whole >= -32768.0 && whole <= 32767.0) {
+    if (kEngineSpeedRange.Holds(whole)) {
       m_.ShiftNe = static_cast<int>(whole);
       if (m_.MaxNe < m_.ShiftNe) m_.MaxNe = m_.ShiftNe + 1000;
       if (kind_ == Kind::Reference) m_.RefShiftNe = m_.ShiftNe;
@@ -68,7 +69,9 @@ void ReferenceReader::ReadSpeeds() {
     if (kind_ == Kind::Reference) m_.ReqSpeed[g] = 0.0f;
     std::optional<std::string> raw;
     const auto v = NumberLine(raw);
-    if (v) {
+    if (v && !kRoadSpeedRange.Holds(static_cast<float>(*v))) {
+      ++result_.skippedSteps;  // a speed no motorcycle reaches leaves the gear's as it was
+    } else if (v) {
       m_.RefSpeed[g] = static_cast<float>(*v);
       if (kind_ == Kind::QuickRatio) {
         m_.ReqSpeed[g] = static_cast<float>(RoundHalfEven(static_cast<double>(m_.RefSpeed[g])));
@@ -113,7 +116,12 @@ ReferenceRead ReferenceReader::Run(const std::filesystem::path& folder, const st
     ++result_.skippedSteps;
   }
   std::optional<std::string> raw;
-  if (const auto tyre = NumberLine(raw)) {
+  auto tyre = NumberLine(raw);
+  if (tyre && !kTyreLengthRange.Holds(static_cast<float>(*tyre))) {
+    ++result_.skippedSteps;  // a length no tyre has leaves the plan's as it was
+    tyre.reset();
+  }
+  if (tyre) {
     m_.TyreL = static_cast<float>(*tyre);
     Append(SingleText(m_.TyreL, m_.DecimalSep));
   } else if (raw) {

@@ -347,6 +347,20 @@ TEST_F(CliTable, PlanFileProblemsAreFileErrors) {
   EXPECT_NE(cut.err.find("cut_plan.zo4:15: error: the file ends before line 15"), std::string::npos)
       << cut.err;
 
+  // A tyre no motorcycle has: damage, never a table of "null" or negative speeds.
+  for (const std::string& tyre : {std::string(40, '9'), std::string("0"), std::string("-1.9")}) {
+    const std::string bad = InDir("tyre.zo4");
+    std::ofstream(bad, std::ios::binary)
+        << "FROM:ZO4.RAT\r\n"
+        << tyre << "\r\n13000\r\n63\r\n82.7\r\n101.6\r\n119.3\r\n"
+        << "136.4\r\n148.6\r\n22\r\n64\r\n14\r\n46\r\n13/32-16/30-19/29-20/26-22/25-23/24\r\n"
+        << "\r\n";
+    const CliRun r = Cli("table " + kZo4 + " " + Quoted(bad));
+    EXPECT_EQ(r.code, 3) << tyre;
+    EXPECT_NE(r.err.find("tyre.zo4:2: error: the tyre length"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "") << tyre;
+  }
+
   const CliRun machine = Cli("table " + kZo4 + " " + kZo4);
   EXPECT_EQ(machine.code, 3);
   EXPECT_NE(machine.err.find("machine file, not a plan"), std::string::npos);

@@ -241,7 +241,26 @@ INSTANTIATE_TEST_SUITE_P(
                   "148.6\r\nab\r\n64\r\n14\r\n46\r\n" +
                       kLabels + "\r\n\r\n",
                   10, "primary drive"},
-        FaultCase{"ShiftTooLarge", PlanLines("1.9", "99999", kSpeeds, kLabels), 3, "range"}),
+        // Values no motorcycle has: refused as damage, never shown as "null" or negative speeds.
+        FaultCase{"ShiftTooLarge", PlanLines("1.9", "99999", kSpeeds, kLabels), 3,
+                  "the shift engine speed \"99999\" is outside 5000 to 24000 rpm"},
+        FaultCase{"ShiftTooLow", PlanLines("1.9", "4999.4", kSpeeds, kLabels), 3, "outside"},
+        FaultCase{"TyreZero", PlanLines("0", "13000", kSpeeds, kLabels), 2,
+                  "the tyre length \"0\" is outside 1 to 3 m"},
+        FaultCase{"TyreNegative", PlanLines("-1.9", "13000", kSpeeds, kLabels), 2, "outside"},
+        FaultCase{"TyreTooLong", PlanLines("3.01", "13000", kSpeeds, kLabels), 2, "outside"},
+        // Beyond what a single holds: infinite once stored.
+        FaultCase{"TyreOverflowsASingle",
+                  PlanLines(std::string(40, '9'), "13000", kSpeeds, kLabels), 2, "tyre length"},
+        FaultCase{
+            "SpeedNegative",
+            PlanLines("1.9", "13000", {"-63", "82.7", "101.6", "119.3", "136.4", "148.6"}, kLabels),
+            4, "the speed of gear 1 \"-63\" is outside 0 to 999.9 km/h"},
+        FaultCase{
+            "SpeedOverflowsASingle",
+            PlanLines("1.9", "13000",
+                      {"63", "82.7", "101.6", "119.3", "136.4", std::string(40, '9')}, kLabels),
+            9, "speed of gear 6"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(PlanFolder, FaultChangesNothing) {

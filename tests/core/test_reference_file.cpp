@@ -123,5 +123,29 @@ TEST_F(ReferenceFiles, UnreadableValuesAreSkippedOneByOne) {
   EXPECT_EQ(m.Remark, "FROM:ZR5.RAT\r\nwide\r\n12000\r\nfast\r\n102.5\r\n");
 }
 
+// Values no motorcycle has are skipped like unreadable ones: the plan keeps its own, for the
+// reference and for the quick-ratio file alike.
+TEST_F(ReferenceFiles, ValuesNoMotorcycleHasAreSkipped) {
+  WriteFile("odd.zr5", "FROM:ZR5.RAT\r\n0\r\n99999\r\n-5\r\n102.5\r\n1000\r\n" +
+                           std::string(40, '9') + "\r\n160\r\n180\r\n");
+  for (const bool quick : {false, true}) {
+    m.TyreL = 1.9f;
+    m.ShiftNe = 13000;
+    m.RefSpeed[1] = 63.0f;
+    m.RefSpeed[3] = 101.6f;
+    m.RefSpeed[4] = 119.3f;
+    const auto read = quick ? ReadQuickRatioFile(m, dir_, "odd.zr5", LegacyEncoding::Windows1252)
+                            : ReadReferenceFile(m, dir_, "odd.zr5", LegacyEncoding::Windows1252);
+    EXPECT_EQ(read.skippedSteps, 5) << quick;
+    EXPECT_FLOAT_EQ(m.TyreL, 1.9f) << quick;
+    EXPECT_EQ(m.ShiftNe, 13000) << quick;
+    EXPECT_FLOAT_EQ(m.RefSpeed[1], 63.0f) << quick;
+    EXPECT_FLOAT_EQ(m.RefSpeed[2], 102.5f) << quick;
+    EXPECT_FLOAT_EQ(m.RefSpeed[3], 101.6f) << quick;
+    EXPECT_FLOAT_EQ(m.RefSpeed[4], 119.3f) << quick;
+    EXPECT_FLOAT_EQ(m.RefSpeed[6], 180.0f) << quick;
+  }
+}
+
 }  // namespace
 }  // namespace zv

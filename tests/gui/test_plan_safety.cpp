@@ -91,18 +91,27 @@ TEST_F(PlanSafety, FailedPlanLoadChangesNothingAndALaterSaveWritesThePlanShown) 
   SaveAs(QStringLiteral("good"));
   const QString good = Read(QStringLiteral("good.zo4"));
   const QString primary = Find<QLabel>("Label6")->text();
-  // Readable up to line 13, then line 14 names too few gears.
-  Write(QStringLiteral("broken.zo4"),
-        "FROM:ZO4.RAT\r\n1.8\r\n12000\r\n60\r\n80\r\n100\r\n115\r\n130\r\n140\r\n"
-        "22\r\n64\r\n15\r\n44\r\n13/32-16/30\r\nremark\r\n");
-  LoadData(QStringLiteral("broken.zo4"));
-  EXPECT_TRUE(Dialog().isVisible());
-  EXPECT_EQ(Dialog().Message(), "You selected unknown file type.");
-  EXPECT_FLOAT_EQ(m.TyreL, 2.1f);
-  EXPECT_EQ(m.ShiftNe, 13000);
-  EXPECT_EQ(Find<QLineEdit>("Text3")->text(), QStringLiteral("2.1"));
-  EXPECT_EQ(Find<QLabel>("Label6")->text(), primary);
-  QTest::mouseClick(Dialog().Cancel(), Qt::LeftButton);
+  const char* const broken[] = {
+      // Readable up to line 13, then line 14 names too few gears.
+      "FROM:ZO4.RAT\r\n1.8\r\n12000\r\n60\r\n80\r\n100\r\n115\r\n130\r\n140\r\n"
+      "22\r\n64\r\n15\r\n44\r\n13/32-16/30\r\nremark\r\n",
+      // Whole, but with a tyre no motorcycle has.
+      "FROM:ZO4.RAT\r\n0\r\n12000\r\n60\r\n80\r\n100\r\n115\r\n130\r\n140\r\n"
+      "22\r\n64\r\n15\r\n44\r\n13/32-16/30-19/29-20/26-22/25-23/24\r\nremark\r\n",
+      // And an engine speed no engine turns.
+      "FROM:ZO4.RAT\r\n1.8\r\n99000\r\n60\r\n80\r\n100\r\n115\r\n130\r\n140\r\n"
+      "22\r\n64\r\n15\r\n44\r\n13/32-16/30-19/29-20/26-22/25-23/24\r\nremark\r\n"};
+  for (const char* text : broken) {
+    Write(QStringLiteral("broken.zo4"), text);
+    LoadData(QStringLiteral("broken.zo4"));
+    EXPECT_TRUE(Dialog().isVisible());
+    EXPECT_EQ(Dialog().Message(), "You selected unknown file type.");
+    EXPECT_FLOAT_EQ(m.TyreL, 2.1f);
+    EXPECT_EQ(m.ShiftNe, 13000);
+    EXPECT_EQ(Find<QLineEdit>("Text3")->text(), QStringLiteral("2.1"));
+    EXPECT_EQ(Find<QLabel>("Label6")->text(), primary);
+    QTest::mouseClick(Dialog().Cancel(), Qt::LeftButton);
+  }
   SaveAs(QStringLiteral("after"));
   EXPECT_EQ(Read(QStringLiteral("after.zo4")), good) << "the plan on screen, not a mix";
 }
