@@ -179,7 +179,9 @@ SearchOutcome SearchMixed(Model& m, const SearchProgress& progress) {
   Search search(m, progress);
   PerGear<AcceptWindow> fixed;
   for (int g = 1; g <= kGearCount; ++g) {
-    fixed[g] = {-static_cast<float>(m.Tolerance[g][0]), static_cast<float>(m.Tolerance[g][1])};
+    // Tolerances are typed in the unit shown; the windows are whole km/h, rounded outward.
+    fixed[g] = {-static_cast<float>(ToleranceKmh(m.Tolerance[g][0], m.Unit)),
+                static_cast<float>(ToleranceKmh(m.Tolerance[g][1], m.Unit))};
   }
   PerGear<AcceptWindow> working = fixed;
   while (true) {
@@ -199,7 +201,7 @@ SearchOutcome SearchMixed(Model& m, const SearchProgress& progress) {
     bool over = false;
     for (int g = 1; g <= kGearCount; ++g) {
       working[g].lo -= 1.0f;
-      working[g].hi = static_cast<float>(m.Tolerance[g][1] + 1);
+      working[g].hi = static_cast<float>(ToleranceKmh(m.Tolerance[g][1], m.Unit) + 1);
       over = over || std::fabs(working[g].lo - fixed[g].lo) > kMaxWidening ||
              std::fabs(working[g].hi - fixed[g].hi) > kMaxWidening;
     }

@@ -8,10 +8,6 @@
 namespace zv {
 namespace {
 
-float RoundedToWhole(float value) {
-  return static_cast<float>(RoundHalfEven(static_cast<double>(value)));
-}
-
 // Optional blanks and sign, then digits only.
 std::optional<int> WholeNumber(const std::string& text) {
   std::string_view t = text;
@@ -36,7 +32,7 @@ std::optional<int> WholeNumber(const std::string& text) {
 
 void FillRequestsFromReference(Model& m) {
   for (int g = 1; g <= kGearCount; ++g) {
-    if (m.ReqSpeed[g] == 0.0f) m.ReqSpeed[g] = RoundedToWhole(m.RefSpeed[g]);
+    if (m.ReqSpeed[g] == 0.0f) m.ReqSpeed[g] = WholeInUnit(m.RefSpeed[g], m.Unit);
   }
 }
 
@@ -65,7 +61,7 @@ void BackToRequest(Model& m) {
 
 void TakeReferenceAsRequest(Model& m) {
   for (int g = 1; g <= kGearCount; ++g) {
-    m.ReqSpeed[g] = RoundedToWhole(m.RefSpeed[g]);
+    m.ReqSpeed[g] = WholeInUnit(m.RefSpeed[g], m.Unit);
     m.ReqNe[g] = m.BaseNe[g];
   }
 }
@@ -108,7 +104,7 @@ void StepReqNe(Model& m, int g, bool up) {
   m.ReqNe[g] = std::max(kMinReqNe, m.ReqNe[g] + (up ? kEngineSpeedStep : -kEngineSpeedStep));
   const float speed =
       static_cast<float>(m.BaseNe[g]) * m.RefSpeed[g] / static_cast<float>(m.ReqNe[g]);
-  m.ReqSpeed[g] = RoundedToWhole(speed);
+  m.ReqSpeed[g] = WholeInUnit(speed, m.Unit);
 }
 
 void StepTolerance(Model& m, int g, int side, bool down) {
@@ -133,7 +129,7 @@ RequestBoxEdit EditRequestBox(const std::string& text) {
 
 RequestBoxEdit ApplyRequestBox(Model& m, int g, const std::string& text) {
   const RequestBoxEdit edit = EditRequestBox(text);
-  if (!edit.clear && edit.value) m.ReqSpeed[g] = static_cast<float>(*edit.value);
+  if (!edit.clear && edit.value) m.ReqSpeed[g] = KmhOfShown(*edit.value, m.Unit);
   return edit;
 }
 

@@ -107,12 +107,15 @@ void AddChart(const Model& m, bool printed, double chartPoints, Sheet& s) {
   line(0.0, 0.0, 0.0, maxSpeed);
   const double speedPoints = printed ? 10.0 : chartPoints;
   const double rpmPoints = printed ? 8.0 : chartPoints;
-  for (int i = 0; i <= 34 && 10 * i <= m.MaxSpeed; ++i) {
+  // A tick every 10 of the unit shown, a number every 100.
+  const double tick = 10.0 * KmhPerUnit(m.Unit);
+  for (int i = 0; i <= 34 && tick * i <= maxSpeed; ++i) {
+    const double y = tick * i;
     if (i % 10 == 0) {
-      line(-50.0, 10.0 * i, 0.0, 10.0 * i);
-      s.chartTexts.push_back({-0.015 * maxNe, 10.0 * i + 5.0, TickNumber(10 * i), speedPoints});
+      line(-50.0, y, 0.0, y);
+      s.chartTexts.push_back({-0.015 * maxNe, y + 5.0, TickNumber(10 * i), speedPoints});
     } else {
-      line(-25.0, 10.0 * i, 0.0, 10.0 * i);
+      line(-25.0, y, 0.0, y);
     }
   }
   for (int i = 0; i <= 24 && 1000 * i <= m.MaxNe; ++i) {

@@ -1,10 +1,27 @@
 #include "calc/speed_table.h"
 
+#include <cmath>
+
 #include "calc/caption_text.h"
 #include "calc/gear_speed.h"
 #include "calc/number_picture.h"
 
 namespace zv {
+
+std::string SpeedText(float kmh, SpeedUnit unit, char decimalSep) {
+  return FixCaption(4, FormatPicture(ShownSpeed(kmh, unit), kSpeedPicture, decimalSep));
+}
+
+std::string StepText(float kmh, SpeedUnit unit, char decimalSep) {
+  return FixCaption(3, FormatPicture(ShownSpeed(kmh, unit), kStepPicture, decimalSep));
+}
+
+long long RequestInUnit(float kmh, SpeedUnit unit) {
+  // Requests are whole numbers of the unit; in km/h they are kept whole, in mph as the km/h
+  // of a whole mph, which rounds back to it.
+  const double shown = ShownSpeed(kmh, unit);
+  return unit == SpeedUnit::Kmh ? static_cast<long long>(shown) : std::llround(shown);
+}
 
 bool SpeedTableTexts::AllDifferencesZero() const {
   for (int g = 1; g <= kGearCount; ++g) {
@@ -27,7 +44,7 @@ SpeedTableTexts RecalcSpeedTable(Model& m, RecalcKind kind) {
     const float shiftNe = static_cast<float>(m.ShiftNe);
     for (int g = 1; g <= kGearCount; ++g) {
       if (kind != RecalcKind::KeepSpeeds) m.Speed[g] = GearSpeed(m, g);
-      t.speed[g] = FixCaption(4, FormatPicture(m.Speed[g], kSpeedPicture, sep));
+      t.speed[g] = SpeedText(m.Speed[g], m.Unit, sep);
 
       if (g >= 2) {
         const float step = m.Speed[g] - m.Speed[g - 1];
@@ -37,7 +54,7 @@ SpeedTableTexts RecalcSpeedTable(Model& m, RecalcKind kind) {
           t.notFaster[g - 1] = true;
           ++t.slowerPairs;
         }
-        t.step[g - 1] = FixCaption(3, FormatPicture(step, kStepPicture, sep));
+        t.step[g - 1] = StepText(step, m.Unit, sep);
       }
 
       if (m.RefSpeed[g] == 0.0f) {
@@ -56,7 +73,8 @@ SpeedTableTexts RecalcSpeedTable(Model& m, RecalcKind kind) {
         if (neDiff > -1.5f && neDiff < 1.5f) neDiff = 0.0f;
         m.NeDiff[g] = neDiff;
         t.neDiff[g] = FormatPicture(neDiff, kNeDiffPicture, sep);
-        t.dif[g] = FormatPicture(m.Speed[g] - m.RefSpeed[g], kDifPicture, sep);
+        const float dif = m.Speed[g] - m.RefSpeed[g];
+        t.dif[g] = FormatPicture(ShownSpeed(dif, m.Unit), kDifPicture, sep);
       }
 
       m.Speed[0] = m.Speed[1];

@@ -18,6 +18,14 @@ inline constexpr const char* kDifPicture = "+#0.0;-#0.0;\\  +-0";
 // What the engine-speed difference of a gear shows when it equals the reference.
 inline constexpr const char* kNoDifference = "+-0";
 
+// A road speed kept in km/h as the speed columns show it in the unit chosen: "###.#", four
+// places wide.
+std::string SpeedText(float kmh, SpeedUnit unit, char decimalSep);
+// The gap between two gears' speeds likewise: "##.#", three places wide.
+std::string StepText(float kmh, SpeedUnit unit, char decimalSep);
+// A requested speed kept in km/h as a whole number of the unit, as the request boxes show it.
+long long RequestInUnit(float kmh, SpeedUnit unit);
+
 struct SpeedTableTexts {
   bool computed = false;       // false while no machine is loaded: nothing was recomputed
   PerGear<std::string> speed;  // Label9

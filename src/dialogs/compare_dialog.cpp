@@ -128,7 +128,7 @@ void CompareDialog::BuildTable() {
 
   chart_ = new ChartFrame(this);
   chart_->setGeometry(TwipRect(3600, 120, 3960, 6600));
-  chart_->SetGrid(m_.MaxNe, m_.MaxSpeed);
+  chart_->SetGrid(m_.MaxNe, m_.MaxSpeed, m_.Unit);
   chart_->Legend()->hide();
   overlayKey_ = Text(chart_->Area(), QStringLiteral("OverlayKey"), QString(), QRect(6, 4, 220, 60),
                      QStringLiteral("color: white; font: 7pt \"Arial\"; background: transparent;"),
@@ -257,12 +257,12 @@ void CompareDialog::ShowEntry(int i) {
   shift_->setText(QStringLiteral(" %1").arg(e.shiftNe));
   const auto steps = EntrySteps(e);
   for (int g = 1; g <= kGearCount; ++g) {
-    speed_[g]->setText(Q(FixCaption(4, FormatPicture(e.speed[g], kSpeedPicture, sep))));
+    speed_[g]->setText(Q(SpeedText(e.speed[g], m_.Unit, sep)));
     code_[g]->setText(Q(e.code[g]));
     neAfter_[g]->setText(QStringLiteral(" %1").arg(e.neAfter[g]));
   }
   for (int k = 1; k < kGearCount; ++k) {
-    step_[k]->setText(Q(FixCaption(3, FormatPicture(steps[k], kStepPicture, sep))));
+    step_[k]->setText(Q(StepText(steps[k], m_.Unit, sep)));
   }
   DrawChart();
 }

@@ -104,7 +104,7 @@ PlanSelectionDialog::PlanSelectionDialog(const Model& model, QWidget* parent)
   chart_ = new ChartFrame(this);
   chart_->setGeometry(TwipRect(3600, 120, 3420, 6240));
   chart_->Legend()->SetTexts(QStringLiteral("REQ"), QStringLiteral("SPEED"));
-  chart_->SetGrid(model_.MaxNe, model_.MaxSpeed);
+  chart_->SetGrid(model_.MaxNe, model_.MaxSpeed, model_.Unit);
 
   ok_ = new QPushButton(QStringLiteral("O K"), this);
   ok_->setObjectName(QStringLiteral("Command1"));
@@ -157,13 +157,12 @@ void PlanSelectionDialog::ShowPlan(int n) {
   const PerGear<float> speed = PlanSpeeds(model_, plan);
   for (int g = 1; g <= kGearCount; ++g) {
     const auto i = static_cast<std::size_t>(g);
-    request_[i]->setText(QString::number(static_cast<double>(model_.ReqSpeed[g])));
-    speed_[i]->setText(
-        QString::fromStdString(FixCaption(4, FormatPicture(speed[g], kSpeedPicture, sep))));
+    request_[i]->setText(QString::number(RequestInUnit(model_.ReqSpeed[g], model_.Unit)));
+    speed_[i]->setText(QString::fromStdString(SpeedText(speed[g], model_.Unit, sep)));
     rowLabel_[i]->setText(QString::fromStdString(model_.GearCode[g][plan.rows[g]]));
     if (g >= 2) {
-      step_[i - 1]->setText(QString::fromStdString(
-          FixCaption(3, FormatPicture(speed[g] - speed[g - 1], kStepPicture, sep))));
+      step_[i - 1]->setText(
+          QString::fromStdString(StepText(speed[g] - speed[g - 1], model_.Unit, sep)));
     }
   }
 

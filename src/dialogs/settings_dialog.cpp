@@ -199,6 +199,13 @@ void SettingsDialog::BuildChoiceRows() {
   connect(printFont_, &QComboBox::currentTextChanged, this, [this](const QString& family) {
     printFont_->setFont(QFont(family, font().pointSize()));
   });
+
+  // Speeds are always kept in km/h; the unit only changes what is shown and typed.
+  static constexpr Texts kUnit{"速度の単位", "Speed unit"};
+  unit_ = new QComboBox(this);
+  unit_->addItems({QString::fromLatin1(SpeedUnitText(SpeedUnit::Kmh)),
+                   QString::fromLatin1(SpeedUnitText(SpeedUnit::Mph))});
+  row(unit_, "Combo1_5", 4, kUnit, "Label14_0", nullptr, nullptr, "Speed unit");
 }
 
 void SettingsDialog::BuildFolderPanel() {
@@ -254,6 +261,7 @@ void SettingsDialog::ShowSettings() {
   numbers_[3]->setText(QString::number(m_.MaxSpeed));
   numbers_[4]->setText(QString::number(m_.MaxNe));
   language_->setEditText(Q(m_.Language));
+  unit_->setCurrentIndex(m_.Unit == SpeedUnit::Mph ? 1 : 0);
   quickQuit_->setCurrentText(m_.QuickQuit == YesNo::Yes ? QStringLiteral("YES")
                                                         : QStringLiteral("NO"));
   const QString history = QString::number(m_.HisNum);
@@ -349,6 +357,7 @@ void SettingsDialog::Save() {
       {"QuickQuit", quickQuit_->currentText().toStdString()},
       {"Pr_Font", printFont_->currentText().toStdString()},
       {"Language", language_->currentText().toStdString()},
+      {"Unit", SpeedUnitKey(unit_->currentIndex() == 1 ? SpeedUnit::Mph : SpeedUnit::Kmh)},
   };
   const SettingsWrite written = WriteSettings(values);
   if (!written.ok) {

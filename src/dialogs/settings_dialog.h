@@ -58,6 +58,7 @@ private:
   QComboBox* quickQuit_;        // Combo1_2
   QComboBox* history_;          // Combo1_3
   QComboBox* printFont_;        // Combo1_4
+  QComboBox* unit_;             // Combo1_5: km/h or mph
   QLabel* listFile_;            // Label11_1
   QLabel* listPath_;            // Label12_1
   QLabel* dataPath_;            // Label13_1

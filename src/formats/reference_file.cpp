@@ -74,7 +74,7 @@ void ReferenceReader::ReadSpeeds() {
     } else if (v) {
       m_.RefSpeed[g] = static_cast<float>(*v);
       if (kind_ == Kind::QuickRatio) {
-        m_.ReqSpeed[g] = static_cast<float>(RoundHalfEven(static_cast<double>(m_.RefSpeed[g])));
+        m_.ReqSpeed[g] = WholeInUnit(m_.RefSpeed[g], m_.Unit);
         Append(SingleText(m_.RefSpeed[g], m_.DecimalSep));
         continue;
       }
@@ -91,7 +91,7 @@ void ReferenceReader::CommonEnding() {
     // The reference speeds become the requests, as whole numbers, and every wanted engine
     // speed the base one, as O>R does.
     for (int g = 1; g <= kGearCount; ++g) {
-      m_.ReqSpeed[g] = static_cast<float>(RoundHalfEven(static_cast<double>(m_.RefSpeed[g])));
+      m_.ReqSpeed[g] = WholeInUnit(m_.RefSpeed[g], m_.Unit);
       m_.ReqNe[g] = m_.BaseNe[g];
     }
   }

@@ -53,7 +53,7 @@ ChartPanel::ChartPanel(QWidget* client) : QObject(client) {
 int ChartPanel::ResetAxes(const Model& m) {
   const QSignalBlocker blockShift(shift_);
   const QSignalBlocker blockCheck(check_);
-  frame_->SetGrid(m.MaxNe, m.MaxSpeed);
+  frame_->SetGrid(m.MaxNe, m.MaxSpeed, m.Unit);
   shift_->setMaximum(m.MaxNe);
   check_->setMaximum(m.MaxNe);
   check_->setValue(static_cast<int>(RoundHalfEven(static_cast<double>(m.CheckNe))));

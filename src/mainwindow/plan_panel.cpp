@@ -235,10 +235,10 @@ void PlanPanel::ShowSelections() {
 void PlanPanel::ShowReference() {
   const char sep = m_.DecimalSep;
   for (int g = 1; g <= kGearCount; ++g) {
-    refSpeed_[g]->setText(Q(FixCaption(4, FormatPicture(m_.RefSpeed[g], kSpeedPicture, sep))));
+    refSpeed_[g]->setText(Q(SpeedText(m_.RefSpeed[g], m_.Unit, sep)));
   }
   for (int k = 1; k < kGearCount; ++k) {
-    refStep_[k]->setText(Q(FixCaption(3, FormatPicture(m_.RefSpeedStep[k], kStepPicture, sep))));
+    refStep_[k]->setText(Q(StepText(m_.RefSpeedStep[k], m_.Unit, sep)));
   }
 }
 

@@ -5,13 +5,15 @@
 
 #include "calc/plan_search.h"
 #include "calc/request.h"
+#include "calc/speed_table.h"
 #include "widgets/qt_text.h"
 #include "widgets/twips.h"
 
 namespace zv {
 namespace {
 
-QString Whole(float v) { return QString::number(static_cast<long long>(v)); }
+// A request kept in km/h as its box shows it: a whole number of the unit.
+QString Whole(const Model& m, float kmh) { return QString::number(RequestInUnit(kmh, m.Unit)); }
 
 }  // namespace
 
@@ -155,7 +157,7 @@ void RequestPanel::Connect() {
     const auto wanted = [this, g](bool up) {
       StepReqNe(m_, g, up);
       ShowEngineSpeed(g);
-      box_[g]->setText(Whole(m_.ReqSpeed[g]));
+      box_[g]->setText(Whole(m_, m_.ReqSpeed[g]));
       emit RequestChanged();
     };
     connect(reqSpin_[g], &SpinButton::Down, this, [wanted] { wanted(false); });
@@ -174,7 +176,7 @@ void RequestPanel::Connect() {
     TakeReferenceAsRequest(m_);
     for (int g = 1; g <= kGearCount; ++g) {
       const QSignalBlocker block(box_[g]);
-      box_[g]->setText(Whole(m_.ReqSpeed[g]));
+      box_[g]->setText(Whole(m_, m_.ReqSpeed[g]));
       reqNe_[g]->setText(QString::number(m_.ReqNe[g]));
     }
     ShowSteps();
@@ -205,7 +207,7 @@ void RequestPanel::ShowPriority() {
 }
 
 void RequestPanel::ShowRequests() {
-  for (int g = 1; g <= kGearCount; ++g) box_[g]->setText(Whole(m_.ReqSpeed[g]));
+  for (int g = 1; g <= kGearCount; ++g) box_[g]->setText(Whole(m_, m_.ReqSpeed[g]));
 }
 
 void RequestPanel::ClearRequests() {

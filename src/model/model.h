@@ -18,6 +18,7 @@
 #include "model/indexed_array.h"
 #include "model/plan_record.h"
 #include "model/ratio_entry.h"
+#include "model/speed_unit.h"
 #include "model/state_words.h"
 
 namespace zv {
@@ -112,7 +113,8 @@ struct Model {
   std::string Language;
   std::string PrFont;
   std::string Separate34;
-  PerGear<std::int32_t> Colors;  // 0x00BBGGRR
+  PerGear<std::int32_t> Colors;     // 0x00BBGGRR
+  SpeedUnit Unit = SpeedUnit::Kmh;  // how road speeds are shown and typed; kept in km/h
   char DecimalSep = '.';
   char ThousandSep = ',';
   int JapanLocale = 0;  // 1 when the regional country code is 81

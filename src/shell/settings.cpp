@@ -99,6 +99,7 @@ void LoadSettings(Model& m, const RegionalSettings& regional) {
   const std::string quickQuit = Read("QuickQuit");
   m.QuickQuit = quickQuit == "YES" ? YesNo::Yes : YesNo::No;
   m.Language = TextOr(Read("Language"), "JP");
+  m.Unit = SpeedUnitOfName(Read("Unit")).value_or(SpeedUnit::Kmh);
   m.PrFont = TextOr(Read("Pr_Font"),
                     "\xEF\xBC\xAD\xEF\xBC\xB3 \xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF");
   m.Separate34 = TextOr(Read("Separate_34"), "nv0");

@@ -135,9 +135,9 @@ ChartFrame::ChartFrame(QWidget* parent)
   setPalette(pal);
 }
 
-void ChartFrame::SetGrid(int maxNe, int maxSpeed) {
+void ChartFrame::SetGrid(int maxNe, int maxSpeed, SpeedUnit unit) {
   u_ = static_cast<float>(3960000.0 / (maxNe > 0 ? maxNe : 15000));
-  v_ = static_cast<float>(110400.0 / (maxSpeed > 0 ? maxSpeed : 340));
+  v_ = static_cast<float>(110400.0 * KmhPerUnit(unit) / (maxSpeed > 0 ? maxSpeed : 340));
   area_->SetScale(maxNe, maxSpeed);
   update();
 }

@@ -83,8 +83,9 @@ public:
 
   ChartArea* Area() const { return area_; }
   ChartLegend* Legend() const { return legend_; }
-  // The axis grid for the chart's ranges: u = 3 960 000 / MaxNe, v = 110 400 / MaxSpeed.
-  void SetGrid(int maxNe, int maxSpeed);
+  // The axis grid for the chart's ranges: u = 3 960 000 / MaxNe, v = 110 400 / MaxSpeed, a
+  // speed tick every 20 km/h; in mph a tick every 20 mph. The lines stay in km/h.
+  void SetGrid(int maxNe, int maxSpeed, SpeedUnit unit = SpeedUnit::Kmh);
   float U() const { return u_; }
   float V() const { return v_; }
   // x of the tick for i x 1000 rpm, in frame units.

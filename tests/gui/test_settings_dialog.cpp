@@ -29,7 +29,8 @@ namespace {
 // The names SAVE writes, in the order it writes them.
 const std::vector<std::string> kSavedNames = {"Tyre_L",    "Check_Ne",  "Shift_Ne",  "List_File",
                                               "List_Path", "Data_Path", "Max_Speed", "Max_Ne",
-                                              "His_Num",   "QuickQuit", "Pr_Font",   "Language"};
+                                              "His_Num",   "QuickQuit", "Pr_Font",   "Language",
+                                              "Unit"};
 
 std::string Stored(const std::string& name) {
   return RegReadText(RegRoot::CurrentUser, kProgramKey, name);
@@ -187,7 +188,7 @@ TEST_F(SettingsDialogTest, EveryInputHasAnAccessibleName) {
     ++inputs;
     EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
   }
-  EXPECT_EQ(inputs, 5 + 4 + 3 + 2);
+  EXPECT_EQ(inputs, 5 + 5 + 3 + 2);
 }
 
 // The language of the window: Japanese unless neither the setting nor the country is.
@@ -332,6 +333,10 @@ TEST_F(SettingsDialogTest, SaveStoresInOrderAndTheNextStartReadsThem) {
   font->setFocus();
   QTest::keyClick(font, Qt::Key_End);
   const QString family = font->currentText();
+  auto* unit = Find<QComboBox>("Combo1_5");
+  EXPECT_EQ(unit->currentText(), QStringLiteral("km/h"));
+  unit->setFocus();
+  QTest::keyClick(unit, Qt::Key_Down);
   ClickFile(QStringLiteral("ZR5.RAT"));
   OpenFolder("Dir2", app_ + "/DAT/track");
   EXPECT_EQ(Shown("Label13_1"), app_ + "/DAT/track");
@@ -373,6 +378,9 @@ TEST_F(SettingsDialogTest, SaveStoresInOrderAndTheNextStartReadsThem) {
   EXPECT_EQ(next.QuickQuit, YesNo::Yes);
   EXPECT_EQ(next.PrFont, family.toStdString());
   EXPECT_EQ(next.Language, "JP");
+  EXPECT_EQ(Stored("Unit"), "MPH");
+  EXPECT_EQ(next.Unit, SpeedUnit::Mph);
+  EXPECT_EQ(m.Unit, SpeedUnit::Kmh) << "the unit changes at the next start";
   EXPECT_FLOAT_EQ(m.TyreL, before.TyreL);
   EXPECT_EQ(m.ShiftNe, before.ShiftNe);
   EXPECT_EQ(m.Language, before.Language);

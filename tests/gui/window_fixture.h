@@ -42,11 +42,15 @@ protected:
         LoadMachineFile(m, std::string(ZV_SAMPLE_DIR) + "/ZO4.RAT", LegacyEncoding::Windows1252)
             .ok());
     m.RefShiftNe = m.ShiftNe;
+    BeforeTheWindow();
     w = std::make_unique<MainWindow>(m);
     w->MachineLoaded();
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
   }
+
+  // Settings read at start-up that a test changes before the window is built.
+  virtual void BeforeTheWindow() {}
 
   template <typename T = QWidget>
   T* Find(const char* name) {
