@@ -138,6 +138,7 @@ ChartFrame::ChartFrame(QWidget* parent)
 void ChartFrame::SetGrid(int maxNe, int maxSpeed, SpeedUnit unit) {
   u_ = static_cast<float>(3960000.0 / (maxNe > 0 ? maxNe : 15000));
   v_ = static_cast<float>(110400.0 * KmhPerUnit(unit) / (maxSpeed > 0 ? maxSpeed : 340));
+  unit_ = unit;
   area_->SetScale(maxNe, maxSpeed);
   update();
 }
@@ -219,6 +220,8 @@ std::vector<ChartFrame::AxisLabel> ChartFrame::AxisLabels() const {
   text(15 * u + 400, 5640, QStringLiteral("15"));
   text(20 * u + 400, 5640, QStringLiteral("20"));
   text(3480, 5805, QStringLiteral("(x1000rpm)"));
+  // Speeds in km/h need no caption; in mph the axis says so.
+  if (unit_ == SpeedUnit::Mph) text(30, 5805, QStringLiteral("(mph)"));
   return labels;
 }
 

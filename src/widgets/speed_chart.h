@@ -111,6 +111,7 @@ private:
   ChartLegend* legend_;
   float u_ = 264.0f;
   float v_ = 324.7f;
+  SpeedUnit unit_ = SpeedUnit::Kmh;
 };
 
 // Colour of a gear from its stored value 0x00BBGGRR.

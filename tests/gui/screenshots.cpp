@@ -43,6 +43,20 @@ int main(int argc, char** argv) {
   w.ModeButton(Qt::LeftButton);
   w.grab().save(out + "/main.png");
 
+  // The same plan with speeds in mph, and its request.
+  {
+    zv::Model mm = zv::test::SampleModel();
+    mm.Unit = zv::SpeedUnit::Mph;
+    zv::MainWindow wm(mm);
+    wm.MachineLoaded();
+    wm.show();
+    if (!QTest::qWaitForWindowExposed(&wm)) return 1;
+    wm.ModeButton(Qt::LeftButton);
+    wm.grab().save(out + "/main_mph.png");
+    wm.ModeButton(Qt::LeftButton);
+    wm.grab().save(out + "/request_mph.png");
+  }
+
   // The option windows, in the language of the window that owns them.
   const auto shoot = [&out](QDialog& dialog, const char* name) {
     dialog.show();

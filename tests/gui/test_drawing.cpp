@@ -150,6 +150,7 @@ TEST_F(MainWindowTest, ChartNumbersStayInSightAtEverySize) {
     // MaxNe 15000: the axis ends with 15; there is no 20.
     EXPECT_TRUE(texts.contains(QStringLiteral("15")));
     EXPECT_FALSE(texts.contains(QStringLiteral("20")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("(mph)"))) << "km/h needs no caption";
   }
 }
 

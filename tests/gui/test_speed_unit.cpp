@@ -37,6 +37,9 @@ TEST_F(MilesWindowTest, SpeedsAndTheChartAreInMiles) {
   // The speed axis has a tick every 20 mph.
   auto* frame = Find<ChartFrame>("Picture19");
   EXPECT_FLOAT_EQ(frame->V(), static_cast<float>(110400.0 * kKmPerMile / m.MaxSpeed));
+  QStringList axis;
+  for (const auto& label : frame->AxisLabels()) axis << label.text;
+  EXPECT_TRUE(axis.contains(QStringLiteral("(mph)"))) << axis.join(' ').toStdString();
   // A step between two gears.
   EXPECT_EQ(Find<QLabel>("Label40_1")->text().toStdString(),
             StepText(m.Speed[2] - m.Speed[1], SpeedUnit::Mph, '.'));
