@@ -43,9 +43,36 @@ ChartArea::ChartArea(QWidget* parent) : QWidget(parent) {
 }
 
 void ChartArea::SetScale(double maxNe, double maxSpeed) {
+  if (maxNe > 0 && maxNe != maxNe_) drawnFor_ = {};
+  if (maxSpeed > 0 && maxSpeed != maxSpeed_) drawnFor_ = {};
   if (maxNe > 0) maxNe_ = maxNe;
   if (maxSpeed > 0) maxSpeed_ = maxSpeed;
   update();
+}
+
+void ChartArea::SetDots(std::shared_ptr<const std::vector<LogDot>> dots,
+                        const PerGear<QColor>& colors) {
+  dots_ = std::move(dots);
+  dotColors_ = colors;
+  drawnFor_ = {};
+  update();
+}
+
+void ChartArea::ClearDots() {
+  dots_.reset();
+  drawnDots_.clear();
+  drawnFor_ = {};
+  update();
+}
+
+const std::vector<LogDot>& ChartArea::DrawnDots() {
+  if (dots_ == nullptr) {
+    drawnDots_.clear();
+  } else if (drawnFor_ != size()) {
+    drawnDots_ = ThinnedDots(*dots_, maxNe_, maxSpeed_, width(), height());
+    drawnFor_ = size();
+  }
+  return drawnDots_;
 }
 
 void ChartArea::Clear() {
@@ -73,6 +100,12 @@ void ChartArea::paintEvent(QPaintEvent*) {
     pen.setStyle(line.style);
     p.setPen(pen);
     p.drawLine(ToWidget(line.from), ToWidget(line.to));
+  }
+  // The log's samples over the lines, each a dot of two pixels.
+  p.setRenderHint(QPainter::Antialiasing, false);
+  for (const LogDot& dot : DrawnDots()) {
+    const QPointF at = ToWidget({dot.rpm, dot.speed});
+    p.fillRect(QRectF(at.x() - 1.0, at.y() - 1.0, 2.0, 2.0), dotColors_[dot.gear]);
   }
 }
 

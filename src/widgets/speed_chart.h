@@ -10,8 +10,10 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
+#include "calc/log_dots.h"
 #include "model/model.h"
 
 namespace zv {
@@ -35,6 +37,15 @@ public:
   void AddLine(QPointF from, QPointF to, const QColor& color, Qt::PenStyle style);
   const std::vector<ChartLine>& Lines() const { return lines_; }
 
+  // The samples of a data log, drawn as dots over the lines in their gear's colour (index 1..6)
+  // until they are taken away; Clear() leaves them. Only the dots the area's pixels can tell
+  // apart are drawn.
+  void SetDots(std::shared_ptr<const std::vector<LogDot>> dots, const PerGear<QColor>& colors);
+  void ClearDots();
+  bool HasDots() const { return dots_ != nullptr; }
+  // The dots drawn at the area's present size.
+  const std::vector<LogDot>& DrawnDots();
+
 signals:
   void RightClicked();
   void DoubleClicked();
@@ -50,6 +61,10 @@ private:
   double maxNe_ = 15000;
   double maxSpeed_ = 340;
   std::vector<ChartLine> lines_;
+  std::shared_ptr<const std::vector<LogDot>> dots_;
+  PerGear<QColor> dotColors_;
+  std::vector<LogDot> drawnDots_;  // thinned for drawnFor_
+  QSize drawnFor_;
 };
 
 // The legend (Picture31) inside the chart area: reference dotted, current solid, and the
