@@ -14,10 +14,16 @@
 namespace zv {
 namespace {
 
-FileBytes Refused(std::string error, bool missing = false) {
-  FileBytes result;
+FilePieces Refused(std::string error, bool missing = false) {
+  FilePieces result;
   result.error = std::move(error);
   result.missing = missing;
+  return result;
+}
+
+FilePieces Stopped() {
+  FilePieces result;
+  result.stopped = true;
   return result;
 }
 
@@ -28,6 +34,20 @@ std::string TooLargeText(std::size_t maxBytes) {
 constexpr std::size_t kPiece = 65536;
 
 }  // namespace
+
+FileBytes ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes) {
+  FileBytes result;
+  const FilePieces read = ReadFilePieces(path, maxBytes, [&result](std::string_view piece, auto) {
+    result.bytes.append(piece);
+    return true;
+  });
+  if (!read.ok()) {
+    result.bytes.clear();
+    result.error = read.error;
+    result.missing = read.missing;
+  }
+  return result;
+}
 
 std::filesystem::path PathFromUtf8(const std::string& utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
@@ -53,7 +73,8 @@ std::string FileOpenErrorText(int errorCode) {
 
 #if defined(_WIN32)
 
-FileBytes ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes) {
+FilePieces ReadFilePieces(const std::filesystem::path& path, std::size_t maxBytes,
+                          const FilePieceReceiver& receive) {
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
   if (ec || !std::filesystem::exists(status)) return Refused("the file does not exist", true);
@@ -61,18 +82,19 @@ FileBytes ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes)
   if (!std::filesystem::is_regular_file(status)) return Refused("this is a device, not a file");
   std::ifstream in(path, std::ios::binary);
   if (!in) return Refused("the file cannot be opened for reading");
-  std::string data;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  std::size_t total = 0;
   char buf[kPiece];
   while (in) {
     in.read(buf, sizeof buf);
     const auto got = static_cast<std::size_t>(in.gcount());
-    if (data.size() + got > maxBytes) return Refused(TooLargeText(maxBytes));
-    data.append(buf, got);
+    if (got == 0) break;
+    if (total + got > maxBytes) return Refused(TooLargeText(maxBytes));
+    total += got;
+    if (!receive(std::string_view(buf, got), ec ? 0 : size)) return Stopped();
   }
   if (in.bad()) return Refused("the file could not be read to its end");
-  FileBytes result;
-  result.bytes = std::move(data);
-  return result;
+  return {};
 }
 
 #else
@@ -90,7 +112,8 @@ std::string NotAFileText(mode_t mode) {
 
 }  // namespace
 
-FileBytes ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes) {
+FilePieces ReadFilePieces(const std::filesystem::path& path, std::size_t maxBytes,
+                          const FilePieceReceiver& receive) {
   // Look before opening: opening a device may act on it, a socket cannot be opened at all.
   struct stat before {};
   if (::stat(path.c_str(), &before) != 0) {
@@ -110,9 +133,10 @@ FileBytes ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes)
     ::close(fd);
     return Refused(NotAFileText(opened.st_mode));
   }
+  const auto size = static_cast<std::uintmax_t>(opened.st_size);
   // Read in pieces rather than trusting the size reported for the file: a file may grow
   // while it is read.
-  std::string data;
+  std::size_t total = 0;
   char buf[kPiece];
   while (true) {
     const ssize_t got = ::read(fd, buf, sizeof buf);
@@ -122,16 +146,18 @@ FileBytes ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes)
       return Refused("the file could not be read to its end");
     }
     if (got == 0) break;
-    if (data.size() + static_cast<std::size_t>(got) > maxBytes) {
+    if (total + static_cast<std::size_t>(got) > maxBytes) {
       ::close(fd);
       return Refused(TooLargeText(maxBytes));
     }
-    data.append(buf, static_cast<std::size_t>(got));
+    total += static_cast<std::size_t>(got);
+    if (!receive(std::string_view(buf, static_cast<std::size_t>(got)), size)) {
+      ::close(fd);
+      return Stopped();
+    }
   }
   ::close(fd);
-  FileBytes result;
-  result.bytes = std::move(data);
-  return result;
+  return {};
 }
 
 #endif

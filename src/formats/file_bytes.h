@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace zv {
 
@@ -18,6 +21,23 @@ struct FileBytes {
 // name (a folder, a named pipe, a socket, a device) and files larger than maxBytes; the
 // error says which, or why the file cannot be opened.
 FileBytes ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes);
+
+// How reading a file piece by piece ended.
+struct FilePieces {
+  std::string error;     // empty when the file was read to its end or reading was stopped
+  bool missing = false;  // there is no file of that name
+  bool stopped = false;  // the receiver asked to stop
+  bool ok() const { return error.empty(); }
+};
+
+// Receives each piece of a file in order, with the file's size when it was opened (a file may
+// still grow); returns false to stop reading.
+using FilePieceReceiver = std::function<bool(std::string_view piece, std::uintmax_t fileSize)>;
+
+// Reads a regular file in pieces, refusing what ReadFileBytes refuses, so that a large file is
+// never held whole and its reader can show progress and stop.
+FilePieces ReadFilePieces(const std::filesystem::path& path, std::size_t maxBytes,
+                          const FilePieceReceiver& receive);
 
 // Why a file cannot be opened, in the program's words, for a system error code (errno).
 std::string FileOpenErrorText(int errorCode);

@@ -19,6 +19,7 @@
 #include "calc/plan_files.h"
 #include "formats/combination_file.h"
 #include "formats/file_bytes.h"
+#include "formats/logger_csv.h"
 #include "formats/machine_file.h"
 #include "formats/open_dispatch.h"
 #include "formats/reference_file.h"
@@ -113,6 +114,10 @@ TEST_P(SpecialFiles, EveryReaderRefusesThemAndSaysWhy) {
   EXPECT_EQ(reference.Remark, before.Remark);
 
   EXPECT_FALSE(ReadCombinationFile(m, path, LegacyEncoding::Windows1252).complete);
+
+  const LoggerLog log = ReadLoggerCsv(path);
+  EXPECT_EQ(log.fault, LogFault::Unreadable);
+  EXPECT_TRUE(says(log.message)) << log.message;
 
   // The snapshot is the instance's own file, but it lives in a folder others can write to.
   Model restored = m;
