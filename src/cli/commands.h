@@ -11,6 +11,7 @@ int RunTable(const std::vector<std::string>& args);
 int RunCheck(const std::vector<std::string>& args);
 int RunSearch(const std::vector<std::string>& args);
 int RunRender(const std::vector<std::string>& args);
+int RunLogSummary(const std::vector<std::string>& args);
 
 // The usage text of the whole tool.
 std::string UsageText();

@@ -1,5 +1,5 @@
 // zorvanta-cli: the gearing calculator's results on the command line. Only the core is linked:
-// table, search and check start without the toolkit; render runs the drawing part,
+// table, search, check and log-summary start without the toolkit; render runs the drawing part,
 // zorvanta-cli-render, which does load it.
 #include <iostream>
 #include <string>
@@ -30,6 +30,7 @@ int main(int argc, char* argv[]) {
   if (command == "check") return RunCheck(args);
   if (command == "search") return RunSearch(args);
   if (command == "render") return RunRender(args);
+  if (command == "log-summary") return RunLogSummary(args);
   if (command == "--version") {
     std::cout << "zorvanta-cli " << zv::kVersionText << "\n";
     return kExitOk;

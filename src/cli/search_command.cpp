@@ -12,6 +12,7 @@
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
+#include "cli/log_loading.h"
 #include "cli/machine_loading.h"
 #include "formats/number_text.h"
 
@@ -21,6 +22,8 @@ namespace {
 struct SearchOptions {
   std::string machinePath;
   PerGear<int> speeds;
+  std::optional<std::string> logPath;  // the speeds come from this log instead
+  LogColumnOptions logColumns;
   struct Manual {
     int gear;
     int minus;
@@ -68,6 +71,14 @@ std::optional<SearchOptions> ParseSearchOptions(const std::vector<std::string>& 
         o.speeds[g] = *v;
       }
       haveSpeeds = true;
+    } else if (a == "--speeds-from-log") {
+      const std::string path = value();
+      if (path.empty()) return fail("--speeds-from-log takes the log file (CSV) of a data logger");
+      o.logPath = path;
+    } else if (a == "--rpm-column" || a == "--speed-column") {
+      const auto ref = LogColumnOption(value());
+      if (!ref) return fail(a + " takes the name of a column of the log");
+      (a == "--rpm-column" ? o.logColumns.rpm : o.logColumns.speed) = *ref;
     } else if (a == "--manual") {
       const auto parts = Split(value(), ':');
       std::optional<int> g, minus, plus;
@@ -103,7 +114,13 @@ std::optional<SearchOptions> ParseSearchOptions(const std::vector<std::string>& 
     }
   }
   if (positional.size() != 1) return fail("search takes one MACHINE.RAT");
-  if (!haveSpeeds) return fail("search needs --speeds S1,S2,S3,S4,S5,S6");
+  if (haveSpeeds && o.logPath) return fail("search takes --speeds or --speeds-from-log, not both");
+  if (!haveSpeeds && !o.logPath) {
+    return fail("search needs --speeds S1,S2,S3,S4,S5,S6 or --speeds-from-log LOG.csv");
+  }
+  if (!o.logPath && (o.logColumns.rpm || o.logColumns.speed)) {
+    return fail("--rpm-column and --speed-column name columns of --speeds-from-log");
+  }
   if (!o.manual.empty() && o.priority != 0) {
     return fail("--priority applies to the full automatic search, not with --manual");
   }
@@ -162,6 +179,26 @@ void PrintPlans(const Model& m, bool found) {
   std::cout << out.str();
 }
 
+// The request of a log: each gear's highest logged speed; a gear of the machine that the log
+// did not see is asked for the speed it has in the plan, and said so.
+bool RequestFromLogForCli(Model& m, const std::string& path, const LogColumnOptions& columns,
+                          const RegionalSettings& regional) {
+  const auto log = LoadLogForCli(path, columns, regional);
+  if (!log) return false;
+  const LogSummary summary = SummariseLog(m, log->samples);
+  const LogRequest request = RequestFromLog(summary);
+  for (int g = 1; g <= kGearCount; ++g) {
+    m.ReqSpeed[g] = static_cast<float>(RoundHalfEven(static_cast<double>(GearSpeed(m, g))));
+    if (g <= summary.gearCount && request.speed[g] == 0) {
+      std::cerr << "zorvanta-cli: " << path << ": warning: gear " << g
+                << " is not in the log; it is asked for the plan's "
+                << static_cast<int>(m.ReqSpeed[g]) << " km/h\n";
+    }
+  }
+  TakeLogAsRequest(m, request);
+  return true;
+}
+
 }  // namespace
 
 int RunSearch(const std::vector<std::string>& args) {
@@ -172,7 +209,13 @@ int RunSearch(const std::vector<std::string>& args) {
   if (!LoadMachineForCli(m, options->machinePath, regional)) return kExitBadFile;
   if (options->tyre) m.TyreL = *options->tyre;
   if (options->shiftNe) m.ShiftNe = *options->shiftNe;
-  for (int g = 1; g <= kGearCount; ++g) m.ReqSpeed[g] = static_cast<float>(options->speeds[g]);
+  if (options->logPath) {
+    if (!RequestFromLogForCli(m, *options->logPath, options->logColumns, regional)) {
+      return kExitBadFile;
+    }
+  } else {
+    for (int g = 1; g <= kGearCount; ++g) m.ReqSpeed[g] = static_cast<float>(options->speeds[g]);
+  }
   for (const auto& manual : options->manual) {
     SetGearKind(m, manual.gear, RequestKind::Manual);
     m.Tolerance[manual.gear] = {manual.minus, manual.plus};

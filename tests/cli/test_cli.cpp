@@ -53,6 +53,7 @@ CliRun RunCli(const std::string& args, const std::string& env, const std::string
 
 const std::string kZo4 = std::string(ZV_SAMPLE_DIR) + "/ZO4.RAT";
 const std::string kData = ZV_TEST_DATA_DIR;
+const std::string kLogs = kData + "/logs";
 
 // Parsed with the keys in the order they are written.
 using Json = nlohmann::ordered_json;
@@ -129,6 +130,7 @@ protected:
 class CliCheck : public WithOwnDir<::testing::Test> {};
 class CliTable : public WithOwnDir<::testing::Test> {};
 class CliSearch : public WithOwnDir<::testing::Test> {};
+class CliLogSummary : public WithOwnDir<::testing::Test> {};
 
 struct ExitCase {
   const char* name;
@@ -177,7 +179,31 @@ INSTANTIATE_TEST_SUITE_P(
                  "search " + kZo4 + " --speeds 65,85,105,122,138,150 --manual 3:1:1 --priority 2",
                  2, "--priority"},
         ExitCase{"SearchMissingMachine", "search " + kData + "/none.RAT --speeds 1,2,3,4,5,6", 3,
-                 "does not exist"}),
+                 "does not exist"},
+        ExitCase{"LogSummaryWithoutLog", "log-summary " + kZo4, 2,
+                 "log-summary takes MACHINE.RAT [PLANFILE] LOG.csv"},
+        ExitCase{"LogSummaryEmptyColumnName", "log-summary " + kZo4 + " x.csv --rpm-column ''", 2,
+                 "--rpm-column takes the name"},
+        ExitCase{"LogSummaryMissingLog", "log-summary " + kZo4 + " " + kLogs + "/none.csv", 3,
+                 "none.csv: error: the file does not exist"},
+        ExitCase{"LogSummaryLogWithoutUsableRows",
+                 "log-summary " + kZo4 + " " + kLogs + "/no_rows.csv", 3,
+                 "no_rows.csv:3: error: no row of the log holds a number for both \"RPM\" and "
+                 "\"Speed\" (2 rows skipped, the first at line 3)"},
+        ExitCase{"LogSummaryBinaryLog", "log-summary " + kZo4 + " " + kData + "/binary.RAT", 3,
+                 "binary.RAT:1: error: "},
+        ExitCase{"LogSummaryBadPlan",
+                 "log-summary " + kZo4 + " " + kData + "/cut_plan.zo4 " + kLogs + "/all_gears.csv",
+                 3, "cut_plan.zo4:15: error:"},
+        ExitCase{"SearchSpeedsAndLog",
+                 "search " + kZo4 + " --speeds 65,85,105,122,138,150 --speeds-from-log x.csv", 2,
+                 "--speeds or --speeds-from-log, not both"},
+        ExitCase{"SearchLogColumnWithoutLog",
+                 "search " + kZo4 + " --speeds 65,85,105,122,138,150 --speed-column Speed", 2,
+                 "--speed-column name columns of --speeds-from-log"},
+        ExitCase{"SearchUnreadableLog",
+                 "search " + kZo4 + " --speeds-from-log " + kLogs + "/unknown_columns.csv", 3,
+                 "unknown_columns.csv:1: error: among the 4 columns of the log, neither"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 // Names that do not lead to a regular file, made in the test's folder: each command names the
@@ -207,6 +233,10 @@ TEST_P(SpecialFiles, AreRefusedWithTheReasonAndTheName) {
   const CliRun plan = Cli("table " + kZo4 + " " + Quoted(InDir("P.zo4")));
   EXPECT_EQ(plan.code, 3);
   EXPECT_NE(plan.err.find("P.zo4: error: " + c.says), std::string::npos) << plan.err;
+  // The same names as logs.
+  const CliRun log = Cli("log-summary " + kZo4 + " " + Quoted(InDir("P.zo4")));
+  EXPECT_EQ(log.code, 3);
+  EXPECT_NE(log.err.find("P.zo4: error: " + c.says), std::string::npos) << log.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -434,6 +464,126 @@ TEST_F(CliSearch, ManualGearKeepsItsWindowAndNoPlanExitsOne) {
   const CliRun none = Cli("search " + kZo4 + " --speeds 165,85,105,122,138,150");
   EXPECT_EQ(none.code, 1);
   EXPECT_EQ(none.out, "No plan meets the request.\n");
+}
+
+TEST_F(CliLogSummary, JsonHoldsEveryGearOfTheMachine) {
+  const CliRun r = Cli("log-summary " + kZo4 + " " + kLogs + "/aim_preamble.csv --json");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const Json j = ParseJson(r);
+  ASSERT_TRUE(j.is_object()) << r.out;
+  EXPECT_EQ(Keys(j), (std::vector<std::string>{"unit", "rows_read", "rows_skipped", "gears"}));
+  EXPECT_TRUE(SameJson(j, R"({"unit": "km/h", "rows_read": 5, "rows_skipped": 1, "gears": [
+      {"gear": 1, "max_speed": 61.2, "max_rpm": 12900, "samples": 3},
+      {"gear": 2, "max_speed": 75.4, "max_rpm": 11600, "samples": 2},
+      {"gear": 3, "max_speed": null, "max_rpm": null, "samples": 0},
+      {"gear": 4, "max_speed": null, "max_rpm": null, "samples": 0},
+      {"gear": 5, "max_speed": null, "max_rpm": null, "samples": 0},
+      {"gear": 6, "max_speed": null, "max_rpm": null, "samples": 0}]})"));
+  // The skipped row is said with its line.
+  EXPECT_NE(r.err.find("aim_preamble.csv:22: warning: row skipped"), std::string::npos) << r.err;
+
+  // A five-speed box has five gears; speeds logged in mph are shown in km/h.
+  const CliRun five = Cli("log-summary " + std::string(ZV_SAMPLE_DIR) + "/ZR5.RAT " + kLogs +
+                          "/motec_units.csv --json");
+  ASSERT_EQ(five.code, 0) << five.err;
+  const Json f = ParseJson(five);
+  ASSERT_TRUE(f.is_object()) << five.out;
+  ASSERT_EQ(f.at("gears").size(), 5u) << five.out;
+  EXPECT_TRUE(SameJson(f.at("gears").at(0),
+                       R"({"gear": 1, "max_speed": 61.15507, "max_rpm": 12900, "samples": 3})"));
+}
+
+TEST_F(CliLogSummary, TextNamesTheColumnsAndTheUnit) {
+  const CliRun r = Cli("log-summary " + kZo4 + " " + kLogs + "/racechrono.csv");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "Log " + kLogs +
+                       "/racechrono.csv: 2 rows read, 1 skipped (the first at line 14)\n"
+                       "Engine speed \"rpm\", road speed \"speed\" (m/s)\n\n"
+                       "Gear  Max speed km/h  Max rpm  Samples\n"
+                       "  1             61.2    12900        2\n"
+                       "  2                -        -        0\n"
+                       "  3                -        -        0\n"
+                       "  4                -        -        0\n"
+                       "  5                -        -        0\n"
+                       "  6                -        -        0\n");
+  const CliRun german =
+      Cli("log-summary " + kZo4 + " " + kLogs + "/racechrono.csv", "LC_ALL=de_DE.UTF-8");
+  EXPECT_NE(german.out.find("  1             61,2    12900"), std::string::npos) << german.out;
+}
+
+TEST_F(CliLogSummary, ColumnsCanBeNamed) {
+  // The second "speed" of the log is the one in km/h.
+  const CliRun second =
+      Cli("log-summary " + kZo4 + " " + kLogs + "/racechrono.csv --speed-column 'speed#2' --json");
+  ASSERT_EQ(second.code, 0) << second.err;
+  const Json j = ParseJson(second);
+  ASSERT_TRUE(j.is_object()) << second.out;
+  EXPECT_EQ(j.at("gears").at(0).at("max_speed"), 61) << second.out;
+
+  const std::string log = kLogs + "/unknown_columns.csv";
+  const CliRun unknown = Cli("log-summary " + kZo4 + " " + log);
+  EXPECT_EQ(unknown.code, 3);
+  EXPECT_NE(unknown.err.find("unknown_columns.csv:1: the columns are \"Zeit\", \"Drehzahl\", "
+                             "\"Tempo\", \"Gang\"; name them with --rpm-column and "
+                             "--speed-column"),
+            std::string::npos)
+      << unknown.err;
+  const CliRun named =
+      Cli("log-summary " + kZo4 + " " + log + " --rpm-column Drehzahl --speed-column tempo --json");
+  ASSERT_EQ(named.code, 0) << named.err;
+  const Json n = ParseJson(named);
+  ASSERT_TRUE(n.is_object()) << named.out;
+  EXPECT_TRUE(
+      SameJson(Pick(n, {"rows_read", "rows_skipped"}), R"({"rows_read": 2, "rows_skipped": 0})"));
+  const CliRun wrong = Cli("log-summary " + kZo4 + " " + log + " --rpm-column Motor");
+  EXPECT_EQ(wrong.code, 3);
+  EXPECT_NE(wrong.err.find("unknown_columns.csv:1: error: the log has no column named \"Motor\""),
+            std::string::npos)
+      << wrong.err;
+}
+
+TEST_F(CliLogSummary, UnloggedGearsFollowTheLinesOfThePlanGiven) {
+  // No gear column: 63.6 km/h at 10000 rpm lies on 2nd gear's line of the first plan. A plan
+  // on a longer tyre moves every line up, and 1st gear's line comes to lie there.
+  const std::string log = InDir("nogear.csv");
+  std::ofstream(log, std::ios::binary) << "RPM,Speed\r\n10000,63.6\r\n";
+  const std::string plan = InDir("long_tyre.zo4");
+  ASSERT_EQ(Cli("table " + kZo4 + " --tyre 2.5 --write " + Quoted(plan)).code, 0);
+  const auto samplesOf = [&](const std::string& args) {
+    const CliRun r = Cli("log-summary " + kZo4 + " " + args + " " + Quoted(log) + " --json");
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::vector<int> samples;
+    const Json j = ParseJson(r);
+    if (!j.is_object()) return samples;
+    for (const Json& gear : j.at("gears")) samples.push_back(gear.at("samples").get<int>());
+    return samples;
+  };
+  EXPECT_EQ(samplesOf(""), (std::vector<int>{0, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(samplesOf(Quoted(plan)), (std::vector<int>{1, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(CliSearch, SpeedsFromALogAreTheHighestSpeedOfEachGear) {
+  // The log's highest speeds are 65.4, 84.6, 105.5, 122.2, 137.9 and 150.3 km/h.
+  const CliRun fromLog =
+      Cli("search " + kZo4 + " --speeds-from-log " + kLogs + "/all_gears.csv --min-plan 3 --json");
+  const CliRun typed =
+      Cli("search " + kZo4 + " --speeds 65,85,106,122,138,150 --min-plan 3 --json");
+  ASSERT_EQ(fromLog.code, 0) << fromLog.err;
+  EXPECT_EQ(fromLog.err, "");
+  EXPECT_EQ(fromLog.out, typed.out);
+  const Json j = ParseJson(fromLog);
+  ASSERT_TRUE(j.is_object()) << fromLog.out;
+  EXPECT_FALSE(j.at("plans").empty());
+
+  // A gear the log did not see is asked for the plan's speed (149 km/h in 6th), and said so.
+  const CliRun partial =
+      Cli("search " + kZo4 + " --speeds-from-log " + kLogs + "/aim_preamble.csv");
+  EXPECT_NE(partial.err.find("aim_preamble.csv: warning: gear 6 is not in the log; it is asked "
+                             "for the plan's 149 km/h"),
+            std::string::npos)
+      << partial.err;
+  EXPECT_EQ(partial.err.find("gear 2 is not"), std::string::npos) << partial.err;
+  EXPECT_NE(partial.out.find("    6   "), std::string::npos) << partial.out;
 }
 
 // Names and labels are written as the machine file holds them, whatever characters they hold.

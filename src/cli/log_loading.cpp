@@ -1,0 +1,62 @@
+#include "cli/log_loading.h"
+
+#include <iostream>
+
+#include "cli/cli_options.h"
+#include "formats/file_bytes.h"
+
+namespace zv::cli {
+namespace {
+
+std::string Where(const std::string& path, long line) {
+  return line > 0 ? path + ":" + std::to_string(line) : path;
+}
+
+}  // namespace
+
+std::optional<LogColumnRef> LogColumnOption(const std::string& text) {
+  LogColumnRef ref{text, 1};
+  const auto hash = text.rfind('#');
+  if (hash != std::string::npos && hash > 0) {
+    if (const auto n = WholeInRange(text.substr(hash + 1), 1, 999)) {
+      ref = {text.substr(0, hash), *n};
+    }
+  }
+  if (ref.name.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
+  return ref;
+}
+
+std::optional<LoggerLog> LoadLogForCli(const std::string& path, const LogColumnOptions& columns,
+                                       const RegionalSettings& regional) {
+  LogReadOptions options;
+  options.rpmColumn = columns.rpm;
+  options.speedColumn = columns.speed;
+  options.legacy = regional.legacyEncoding;
+  LoggerLog log = ReadLoggerCsv(PathFromUtf8(path), options);
+  const std::string where = "zorvanta-cli: " + Where(path, log.faultLine);
+  if (!log.ok()) {
+    std::cerr << where << ": error: " << log.message << "\n";
+    if (log.fault == LogFault::ColumnsUnknown || log.fault == LogFault::ColumnMissing) {
+      std::cerr << "zorvanta-cli: " << Where(path, log.headerLine) << ": the columns are";
+      const char* sep = " ";
+      for (const auto& column : log.columns) {
+        std::cerr << sep << '"' << column.name << '"';
+        sep = ", ";
+      }
+      std::cerr << "; name them with --rpm-column and --speed-column\n";
+    }
+    return std::nullopt;
+  }
+  if (log.rowsSkipped == 1) {
+    std::cerr << "zorvanta-cli: " << Where(path, log.firstSkippedLine)
+              << ": warning: row skipped: its engine speed or road speed does not read\n";
+  } else if (log.rowsSkipped > 1) {
+    std::cerr << "zorvanta-cli: " << Where(path, log.firstSkippedLine)
+              << ": warning: " << log.rowsSkipped
+              << " rows skipped, this one first: their engine speed or road speed does not "
+                 "read\n";
+  }
+  return log;
+}
+
+}  // namespace zv::cli

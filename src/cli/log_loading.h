@@ -1,0 +1,29 @@
+#pragma once
+// Reading a data-logger export for the commands that use one (log-summary, search
+// --speeds-from-log), with the messages of the command-line tool.
+
+#include <optional>
+#include <string>
+
+#include "calc/log_summary.h"
+#include "formats/logger_csv.h"
+#include "formats/regional_settings.h"
+
+namespace zv::cli {
+
+// The column options: NAME chooses the first column of that name, NAME#N the N-th.
+struct LogColumnOptions {
+  std::optional<LogColumnRef> rpm;
+  std::optional<LogColumnRef> speed;
+};
+
+// A column option's value; nothing for an empty name.
+std::optional<LogColumnRef> LogColumnOption(const std::string& text);
+
+// Reads the log. Prints skipped rows as a warning, and why the log was refused as an error
+// (with the file and line, and the columns when they were not recognised). Nothing when the
+// log was refused.
+std::optional<LoggerLog> LoadLogForCli(const std::string& path, const LogColumnOptions& columns,
+                                       const RegionalSettings& regional);
+
+}  // namespace zv::cli
