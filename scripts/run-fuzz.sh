@@ -26,3 +26,4 @@ run_target() {
 
 run_target fuzz_machine_file data/LIST/*.RAT tests/data/*.RAT
 run_target fuzz_data_file tests/data/*.zo4 data/LIST/*.CMB
+run_target fuzz_logger_csv tests/data/logs/*.csv
