@@ -59,6 +59,7 @@ bench: deps
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench
 	build/bench/bench/bench_search
+	build/bench/bench/bench_logger_csv
 
 # The tool's worst-case search against a plain C loop doing the same evaluations, both as whole
 # processes, side by side (farm-bench pairs the runs and prints the ratio).
