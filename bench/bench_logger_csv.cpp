@@ -2,10 +2,10 @@
 // quoted fields, units row, CR LF) read from a file, and the summary per gear of the samples
 // against the sample machine.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "calc/log_summary.h"
@@ -22,7 +22,9 @@ constexpr int kRows = 1'000'000;
 class GeneratedLog {
 public:
   GeneratedLog() {
-    dir_ = fs::temp_directory_path() / ("zv-bench-log-" + std::to_string(getpid()));
+    std::random_device rd;
+    dir_ = fs::temp_directory_path() /
+           ("zv-bench-log-" + std::to_string(rd()) + "-" + std::to_string(rd()));
     fs::create_directories(dir_);
     std::ofstream out(Path(), std::ios::binary);
     out << "\"Format\",\"AiM CSV File\"\r\n\"Session\",\"Bench\"\r\n\"Sample Rate\",\"100\"\r\n"

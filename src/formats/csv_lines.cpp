@@ -1,5 +1,7 @@
 #include "formats/csv_lines.h"
 
+#include "formats/number_text.h"
+
 namespace zv {
 namespace {
 
@@ -128,6 +130,19 @@ std::string_view CsvFieldView(std::string_view raw, std::string& scratch) {
 std::string CsvFieldText(std::string_view raw) {
   std::string scratch;
   return std::string(CsvFieldView(raw, scratch));
+}
+
+std::string CsvFieldText(std::string_view raw, LegacyEncoding legacy) {
+  std::string text = CsvFieldText(raw);
+  return IsValidUtf8(text) ? text : DecodeToUtf8(text, legacy);
+}
+
+std::optional<double> CsvFieldNumber(std::string_view raw, char sep, std::string& scratch) {
+  const std::string_view text = CsvFieldView(raw, scratch);
+  if (text.empty()) return std::nullopt;
+  if (auto v = ParseDecimal(text, '.')) return v;
+  if (sep != ',') return ParseDecimal(text, ',');
+  return std::nullopt;
 }
 
 }  // namespace zv

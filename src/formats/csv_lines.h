@@ -9,9 +9,12 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "formats/text_decoding.h"
 
 namespace zv {
 
@@ -51,8 +54,17 @@ void SplitCsvFields(std::string_view line, char sep, std::vector<std::string_vie
 // quotes inside made single.
 std::string CsvFieldText(std::string_view raw);
 
+// The text of a raw field in UTF-8: valid UTF-8 as it is, anything else decoded from the
+// legacy code page.
+std::string CsvFieldText(std::string_view raw, LegacyEncoding legacy);
+
 // The text of a raw field for reading a number: like CsvFieldText, without a copy when the
 // field needs none (scratch holds the text otherwise).
 std::string_view CsvFieldView(std::string_view raw, std::string& scratch);
+
+// The number a raw field holds: a plain decimal number with a decimal point, or, in a file
+// whose separator is not ",", with a decimal comma as well. Nothing for an empty field or
+// anything else.
+std::optional<double> CsvFieldNumber(std::string_view raw, char sep, std::string& scratch);
 
 }  // namespace zv

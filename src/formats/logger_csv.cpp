@@ -7,14 +7,13 @@
 
 #include "formats/csv_lines.h"
 #include "formats/file_bytes.h"
-#include "formats/number_text.h"
+#include "formats/log_header.h"
 
 namespace zv {
 namespace {
 
-// Lines looked at for the separator and the header; rows of units and sources after it.
+// Lines looked at for the separator and the header.
 constexpr std::size_t kHeadLines = 100;
-constexpr int kMaxUnitRows = 3;
 // Longer lines are skipped; the widest exports write a few thousand characters a row.
 constexpr std::size_t kMaxLineBytes = 256 * 1024;
 constexpr std::size_t kPiece = 65536;
@@ -24,59 +23,6 @@ constexpr double kMaxSpeedKmh = 1000.0;
 
 bool IsBlankLine(std::string_view line) {
   return line.find_first_not_of(" \t") == std::string_view::npos;
-}
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
-}
-
-// A number in a field: the decimal point, and with separators other than "," the decimal
-// comma as well.
-std::optional<double> FieldNumber(std::string_view raw, char sep, std::string& scratch) {
-  const std::string_view text = CsvFieldView(raw, scratch);
-  if (text.empty()) return std::nullopt;
-  if (auto v = ParseDecimal(text, '.')) return v;
-  if (sep != ',') return ParseDecimal(text, ',');
-  return std::nullopt;
-}
-
-// The separator that cuts the most lines into the same number of fields (two or more).
-char DetectSeparator(const std::vector<std::string>& lines) {
-  char best = ',';
-  std::size_t bestScore = 0;
-  std::vector<std::string_view> fields;
-  for (const char sep : {';', '\t', ','}) {
-    std::vector<std::size_t> counts;
-    for (const auto& line : lines) {
-      if (IsBlankLine(line)) continue;
-      SplitCsvFields(line, sep, fields);
-      if (fields.size() >= 2) counts.push_back(fields.size());
-    }
-    std::sort(counts.begin(), counts.end());
-    std::size_t score = 0;
-    for (std::size_t i = 0; i < counts.size();) {
-      std::size_t j = i;
-      while (j < counts.size() && counts[j] == counts[i]) ++j;
-      score = std::max(score, j - i);
-      i = j;
-    }
-    if (score > bestScore) {
-      best = sep;
-      bestScore = score;
-    }
-  }
-  return best;
-}
-
-std::string NameText(std::string_view raw, LegacyEncoding legacy) {
-  const std::string text = CsvFieldText(raw);
-  return IsValidUtf8(text) ? text : DecodeToUtf8(text, legacy);
 }
 
 class LogCsvReader {
@@ -111,12 +57,6 @@ public:
   }
 
 private:
-  struct HeadLine {
-    std::string text;
-    long number;
-    bool tooLong;
-  };
-
   void TakeLine(std::string_view line, long number, bool tooLong) {
     if (!log_.ok()) return;
     if (settled_) {
@@ -131,179 +71,35 @@ private:
   // them that follow the header.
   void Settle() {
     settled_ = true;
-    if (head_.empty()) {
-      Refuse(LogFault::NoRows, "the file is empty");
+    LogHeader header = FindLogHeader(head_, options_);
+    log_.separator = header.separator;
+    log_.columns = std::move(header.columns);
+    log_.headerKey = log_.columns.empty() ? std::string() : LogHeaderKey(log_.columns);
+    log_.headerLine = header.line;
+    if (!header.ok()) {
+      Refuse(header.fault, std::move(header.message), header.faultLine);
       return;
     }
-    const std::string_view first = head_.front().text;
-    if (first.rfind("\xFF\xFE", 0) == 0 || first.rfind("\xFE\xFF", 0) == 0) {
-      Refuse(LogFault::NotText,
-             "the file is written in UTF-16; export it as UTF-8 or ANSI text instead");
-      return;
-    }
-    for (const auto& line : head_) {
-      if (line.text.find('\0') != std::string::npos) {
-        Refuse(LogFault::NotText, "this is not a text file (it holds NUL bytes)", line.number);
-        return;
-      }
-    }
-    std::vector<std::string> texts;
-    for (const auto& line : head_) texts.push_back(line.text);
-    log_.separator = DetectSeparator(texts);
-
-    std::size_t headerAt = head_.size();
-    for (std::size_t i = 0; i < head_.size() && headerAt == head_.size(); ++i) {
-      if (TryHeader(head_[i])) headerAt = i;
-    }
-    if (headerAt == head_.size()) {
-      RefuseUnknownHeader();
-      return;
-    }
-    for (std::size_t i = headerAt + 1; i < head_.size() && log_.ok(); ++i) {
+    log_.rpmColumn = header.rpmColumn;
+    log_.speedColumn = header.speedColumn;
+    log_.gearColumn = header.gearColumn;
+    log_.timeColumn = header.timeColumn;
+    lastColumn_ = static_cast<std::size_t>(
+        std::max({log_.rpmColumn, log_.speedColumn, log_.gearColumn, log_.timeColumn}));
+    for (std::size_t i = header.row + 1; i < head_.size() && log_.ok(); ++i) {
       TakeRow(head_[i].text, head_[i].number, head_[i].tooLong);
     }
     head_.clear();
     head_.shrink_to_fit();
   }
 
-  std::vector<LogColumn> ColumnsOf(std::string_view line) const {
-    std::vector<std::string_view> raw;
-    SplitCsvFields(line, log_.separator, raw);
-    std::vector<LogColumn> columns;
-    for (const auto field : raw) {
-      const std::string name = NameText(field, options_.legacy);
-      columns.push_back({name, SplitChannelName(name).unit});
-    }
-    return columns;
-  }
-
-  // The column a caller named: the same text ignoring case, else the same name without its
-  // unit; -1 when there is none.
-  static int FindNamed(const std::vector<LogColumn>& columns, const LogColumnRef& ref) {
-    const std::string wanted = CsvFieldText(ref.name);
-    const std::string wantedPlain = SplitChannelName(wanted).plain;
-    for (const bool plain : {false, true}) {
-      int seen = 0;
-      for (std::size_t i = 0; i < columns.size(); ++i) {
-        const bool same = plain ? SplitChannelName(columns[i].name).plain == wantedPlain
-                                : SameIgnoringCase(columns[i].name, wanted);
-        if (same && ++seen == ref.occurrence) return static_cast<int>(i);
-      }
-    }
-    return -1;
-  }
-
-  static int FindChannel(const std::vector<LogColumn>& columns, LogChannel channel) {
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      if (ChannelOfName(SplitChannelName(columns[i].name)) == channel) return static_cast<int>(i);
-    }
-    return -1;
-  }
-
-  int FindColumn(const std::vector<LogColumn>& columns, const std::optional<LogColumnRef>& ref,
-                 LogChannel channel) const {
-    return ref ? FindNamed(columns, *ref) : FindChannel(columns, channel);
-  }
-
-  // Whether the line names the engine-speed and road-speed columns; if so it is the header.
-  bool TryHeader(const HeadLine& line) {
-    if (line.tooLong || IsBlankLine(line.text)) return false;
-    auto columns = ColumnsOf(line.text);
-    if (columns.size() < 2) return false;
-    const int rpm = FindColumn(columns, options_.rpmColumn, LogChannel::EngineSpeed);
-    const int speed = FindColumn(columns, options_.speedColumn, LogChannel::RoadSpeed);
-    if (rpm < 0 || speed < 0 || rpm == speed) return false;
-    log_.rpmColumn = rpm;
-    log_.speedColumn = speed;
-    log_.gearColumn = FindChannel(columns, LogChannel::Gear);
-    log_.timeColumn = FindChannel(columns, LogChannel::Time);
-    log_.columns = std::move(columns);
-    log_.headerKey = LogHeaderKey(log_.columns);
-    log_.headerLine = line.number;
-    lastColumn_ = static_cast<std::size_t>(
-        std::max({log_.rpmColumn, log_.speedColumn, log_.gearColumn, log_.timeColumn}));
-    return true;
-  }
-
-  // Whether most of a line's fields are numbers (at least two of them).
-  bool IsNumberRow(std::string_view line) {
-    SplitCsvFields(line, log_.separator, fields_);
-    int numbers = 0;
-    int filled = 0;
-    for (const auto field : fields_) {
-      if (CsvFieldView(field, scratch_).empty()) continue;
-      ++filled;
-      if (FieldNumber(field, log_.separator, scratch_)) ++numbers;
-    }
-    return numbers >= 2 && numbers * 2 >= filled;
-  }
-
   // Whether any field of a line is a number: rows of units and sources hold none.
   bool HasNumber(std::string_view line) {
     SplitCsvFields(line, log_.separator, fields_);
     for (const auto field : fields_) {
-      if (FieldNumber(field, log_.separator, scratch_)) return true;
+      if (CsvFieldNumber(field, log_.separator, scratch_)) return true;
     }
     return false;
-  }
-
-  // The header the columns were not recognised in: the row of names above the first row of
-  // numbers (above its units and sources, which are as wide), so that it can be offered for a
-  // choice of columns.
-  void RefuseUnknownHeader() {
-    std::size_t data = 0;
-    while (data < head_.size() && (head_[data].tooLong || !IsNumberRow(head_[data].text))) ++data;
-    std::size_t header = data;
-    if (data < head_.size()) {
-      std::size_t above = data;
-      while (above > 0 && IsBlankLine(head_[above - 1].text)) --above;
-      SplitCsvFields(head_[data].text, log_.separator, fields_);
-      const std::size_t width = fields_.size();
-      int taken = 0;
-      while (above > 0 && taken < 1 + kMaxUnitRows && !IsBlankLine(head_[above - 1].text)) {
-        SplitCsvFields(head_[above - 1].text, log_.separator, fields_);
-        if (taken > 0 && fields_.size() != width) break;
-        --above;
-        ++taken;
-        header = above;
-      }
-    }
-    if (header == data) {
-      Refuse(LogFault::NoHeader,
-             "the file holds no table of logged channels (no row of channel names followed by "
-             "rows of numbers)");
-      return;
-    }
-    log_.columns = ColumnsOf(head_[header].text);
-    log_.headerKey = LogHeaderKey(log_.columns);
-    log_.headerLine = head_[header].number;
-    const int rpm = FindColumn(log_.columns, options_.rpmColumn, LogChannel::EngineSpeed);
-    const int speed = FindColumn(log_.columns, options_.speedColumn, LogChannel::RoadSpeed);
-    for (const auto& [ref, found] :
-         {std::pair{options_.rpmColumn, rpm}, std::pair{options_.speedColumn, speed}}) {
-      if (!ref || found >= 0) continue;
-      Refuse(LogFault::ColumnMissing,
-             ref->occurrence > 1 ? "the log has fewer than " + std::to_string(ref->occurrence) +
-                                       " columns named \"" + ref->name + "\""
-                                 : "the log has no column named \"" + ref->name + "\"",
-             log_.headerLine);
-      return;
-    }
-    if (rpm >= 0 && rpm == speed) {
-      Refuse(LogFault::ColumnMissing,
-             "engine speed and road speed cannot be read from the same column \"" +
-                 log_.columns[static_cast<std::size_t>(rpm)].name + "\"",
-             log_.headerLine);
-      return;
-    }
-    const std::string which = rpm < 0 && speed < 0
-                                  ? "neither an engine-speed nor a road-speed column"
-                              : rpm < 0 ? "no engine-speed column"
-                                        : "no road-speed column";
-    Refuse(LogFault::ColumnsUnknown,
-           "among the " + std::to_string(log_.columns.size()) + " columns of the log, " + which +
-               " was recognised; choose the columns of engine speed and road speed by name",
-           log_.headerLine);
   }
 
   // The units: those written in the names, else the units row among the rows between the
@@ -327,7 +123,7 @@ private:
     if (unitsRow != nullptr) {
       for (std::size_t c = 0; c < log_.columns.size() && c < unitsRow->size(); ++c) {
         if (log_.columns[c].unit.empty()) {
-          log_.columns[c].unit = NameText((*unitsRow)[c], options_.legacy);
+          log_.columns[c].unit = CsvFieldText((*unitsRow)[c], options_.legacy);
         }
       }
     }
@@ -357,7 +153,7 @@ private:
     if (IsBlankLine(line) && !tooLong) return;
     const std::optional<LogSample> sample = tooLong ? std::nullopt : ReadSample(line);
     if (!sample) {
-      if (!unitsFixed_ && static_cast<int>(unitRows_.size()) < kMaxUnitRows && !tooLong &&
+      if (!unitsFixed_ && static_cast<int>(unitRows_.size()) < kMaxLogUnitRows && !tooLong &&
           !HasNumber(line)) {
         unitRows_.emplace_back(line);
       } else {
@@ -392,7 +188,7 @@ private:
     SplitCsvFields(line, log_.separator, fields_, lastColumn_ + 1);
     const auto number = [&](int column) -> std::optional<double> {
       if (column < 0 || static_cast<std::size_t>(column) >= fields_.size()) return std::nullopt;
-      return FieldNumber(fields_[static_cast<std::size_t>(column)], log_.separator, scratch_);
+      return CsvFieldNumber(fields_[static_cast<std::size_t>(column)], log_.separator, scratch_);
     };
     const auto rpm = number(log_.rpmColumn);
     const auto speed = number(log_.speedColumn);
@@ -425,7 +221,7 @@ private:
   const LogReadOptions& options_;
   LoggerLog log_;
   CsvLineSplitter splitter_;
-  std::vector<HeadLine> head_;
+  std::vector<LogHeadLine> head_;
   bool settled_ = false;
   bool unitsFixed_ = false;
   std::vector<std::string> unitRows_;

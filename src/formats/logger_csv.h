@@ -13,8 +13,9 @@
 // from the unit the column states (in its name, in the units row, or the name itself such as
 // "MPH"); km/h when none is stated.
 //
-// Reading can run off the window's thread: progress is reported after each piece, and a
-// cancel request is looked at just as often.
+// Reading can run off the window's thread: the reader shares nothing, progress is reported
+// (on the reading thread) after each piece of 64 KiB, and a cancel request is looked at just
+// as often.
 
 #include <cstdint>
 #include <filesystem>
