@@ -5,11 +5,13 @@
 #include "calc/request.h"
 #include "calc/speed_table.h"
 #include "formats/number_text.h"
+#include "model/value_ranges.h"
 
 namespace zv {
 namespace {
 
-constexpr int kMaxRequestSpeed = 999;
+// The highest whole speed a request box holds.
+constexpr int kMaxRequestSpeed = static_cast<int>(kRoadSpeedRange.hi);
 
 bool HasOption(const Model& m, int g) {
   for (int r = 1; r <= std::min<int>(m.OptionCount, kMaxOptionRows); ++r) {

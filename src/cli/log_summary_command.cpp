@@ -16,6 +16,10 @@ namespace {
 // The unit every speed of the summary is shown in: the one place to switch it.
 constexpr SpeedUnit kShownUnit = SpeedUnit::Kmh;
 
+float Shown(float kmh) {
+  return static_cast<float>(ShownSpeed(static_cast<double>(kmh), kShownUnit));
+}
+
 struct LogSummaryOptions {
   std::string machinePath;
   std::optional<std::string> planPath;
@@ -57,7 +61,7 @@ std::optional<LogSummaryOptions> ParseLogSummaryOptions(const std::vector<std::s
 
 Json SpeedValue(const GearLogFigures& figures) {
   if (figures.samples == 0) return nullptr;
-  return JsonNumber(SpeedFromKmh(figures.maxSpeed, kShownUnit));
+  return JsonNumber(Shown(figures.maxSpeed));
 }
 
 void PrintJson(const LoggerLog& log, const LogSummary& summary) {
@@ -72,7 +76,7 @@ void PrintJson(const LoggerLog& log, const LogSummary& summary) {
     });
   }
   WriteJson({
-      {"unit", SpeedUnitName(kShownUnit)},
+      {"unit", SpeedUnitText(kShownUnit)},
       {"rows_read", log.rowsRead},
       {"rows_skipped", log.rowsSkipped},
       {"gears", std::move(gears)},
@@ -82,22 +86,22 @@ void PrintJson(const LoggerLog& log, const LogSummary& summary) {
 void PrintSummary(const std::string& path, const LoggerLog& log, const LogSummary& summary,
                   char decimalSep) {
   std::ostringstream out;
-  const std::string unit = SpeedUnitName(kShownUnit);
+  const std::string unit = SpeedUnitText(kShownUnit);
   out << "Log " << path << ": " << log.rowsRead << " rows read, " << log.rowsSkipped << " skipped";
   if (log.rowsSkipped > 0) out << " (the first at line " << log.firstSkippedLine << ")";
   out << "\n";
   out << "Engine speed \"" << log.columns[static_cast<std::size_t>(log.rpmColumn)].name
       << "\", road speed \"" << log.columns[static_cast<std::size_t>(log.speedColumn)].name
-      << "\" (" << SpeedUnitName(log.speedUnit)
+      << "\" (" << LogSpeedUnitName(log.speedUnit)
       << (log.speedUnitStated ? "" : ", no unit written: assumed") << ")\n\n";
   out << "Gear  Max speed " << unit << "  Max rpm  Samples\n";
   for (int g = 1; g <= summary.gearCount; ++g) {
     const GearLogFigures& f = summary.gears[g];
     const bool seen = f.samples > 0;
     out << "  " << g << std::setw(static_cast<int>(unit.size()) + 13)
-        << (seen ? FormatPicture(SpeedFromKmh(f.maxSpeed, kShownUnit), "##0.0", decimalSep) : "-")
-        << std::setw(9) << (seen ? FormatPicture(f.maxRpm, "####0", decimalSep) : "-")
-        << std::setw(9) << f.samples << "\n";
+        << (seen ? FormatPicture(Shown(f.maxSpeed), "##0.0", decimalSep) : "-") << std::setw(9)
+        << (seen ? FormatPicture(f.maxRpm, "####0", decimalSep) : "-") << std::setw(9) << f.samples
+        << "\n";
   }
   std::cout << out.str();
 }

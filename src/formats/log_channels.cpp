@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "model/speed_unit.h"
+
 namespace zv {
 namespace {
 
@@ -53,15 +55,15 @@ constexpr std::array kNames{
 
 }  // namespace
 
-const char* SpeedUnitName(SpeedUnit unit) {
+const char* LogSpeedUnitName(LogSpeedUnit unit) {
   switch (unit) {
-    case SpeedUnit::Kmh:
+    case LogSpeedUnit::Kmh:
       return "km/h";
-    case SpeedUnit::Mph:
+    case LogSpeedUnit::Mph:
       return "mph";
-    case SpeedUnit::MetresPerSecond:
+    case LogSpeedUnit::MetresPerSecond:
       return "m/s";
-    case SpeedUnit::Knots:
+    case LogSpeedUnit::Knots:
       return "kn";
   }
   return "km/h";
@@ -69,15 +71,15 @@ const char* SpeedUnitName(SpeedUnit unit) {
 
 namespace {
 
-double KmhPerUnit(SpeedUnit unit) {
+double KmhPerLogUnit(LogSpeedUnit unit) {
   switch (unit) {
-    case SpeedUnit::Kmh:
+    case LogSpeedUnit::Kmh:
       return 1.0;
-    case SpeedUnit::Mph:
-      return 1.609344;
-    case SpeedUnit::MetresPerSecond:
+    case LogSpeedUnit::Mph:
+      return kKmPerMile;
+    case LogSpeedUnit::MetresPerSecond:
       return 3.6;
-    case SpeedUnit::Knots:
+    case LogSpeedUnit::Knots:
       return 1.852;
   }
   return 1.0;
@@ -85,23 +87,19 @@ double KmhPerUnit(SpeedUnit unit) {
 
 }  // namespace
 
-float SpeedToKmh(float value, SpeedUnit unit) {
-  return static_cast<float>(static_cast<double>(value) * KmhPerUnit(unit));
+float LogSpeedToKmh(float value, LogSpeedUnit unit) {
+  return static_cast<float>(static_cast<double>(value) * KmhPerLogUnit(unit));
 }
 
-float SpeedFromKmh(float kmh, SpeedUnit unit) {
-  return static_cast<float>(static_cast<double>(kmh) / KmhPerUnit(unit));
-}
-
-std::optional<SpeedUnit> SpeedUnitFromText(std::string_view text) {
+std::optional<LogSpeedUnit> LogSpeedUnitOfText(std::string_view text) {
   const std::string u = Compact(text);
   if (u == "km/h" || u == "kmh" || u == "kph" || u == "km/hr" || u == "kmph") {
-    return SpeedUnit::Kmh;
+    return LogSpeedUnit::Kmh;
   }
-  if (u == "mph" || u == "mi/h") return SpeedUnit::Mph;
-  if (u == "m/s" || u == "mps" || u == "m/sec") return SpeedUnit::MetresPerSecond;
+  if (u == "mph" || u == "mi/h") return LogSpeedUnit::Mph;
+  if (u == "m/s" || u == "mps" || u == "m/sec") return LogSpeedUnit::MetresPerSecond;
   if (u == "kn" || u == "kt" || u == "kts" || u == "knot" || u == "knots") {
-    return SpeedUnit::Knots;
+    return LogSpeedUnit::Knots;
   }
   return std::nullopt;
 }
@@ -141,9 +139,9 @@ LogChannel ChannelOfName(const ChannelName& name) {
   return LogChannel::Other;
 }
 
-std::optional<SpeedUnit> UnitOfSpeedName(const ChannelName& name) {
+std::optional<LogSpeedUnit> UnitOfSpeedName(const ChannelName& name) {
   if (name.plain == "mph" || name.plain == "kph" || name.plain == "km/h" || name.plain == "kmh") {
-    return SpeedUnitFromText(name.plain);
+    return LogSpeedUnitOfText(name.plain);
   }
   return std::nullopt;
 }

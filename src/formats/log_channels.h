@@ -11,17 +11,17 @@
 
 namespace zv {
 
-// The units a road speed is logged in.
-enum class SpeedUnit { Kmh, Mph, MetresPerSecond, Knots };
+// The units a road speed is logged in (the program shows speeds in the units of
+// model/speed_unit.h).
+enum class LogSpeedUnit { Kmh, Mph, MetresPerSecond, Knots };
 
 // The unit's name as the program writes it: "km/h", "mph", "m/s", "kn".
-const char* SpeedUnitName(SpeedUnit unit);
-// A speed in km/h from one in the given unit, and back.
-float SpeedToKmh(float value, SpeedUnit unit);
-float SpeedFromKmh(float kmh, SpeedUnit unit);
+const char* LogSpeedUnitName(LogSpeedUnit unit);
+// A speed in km/h from one in the given unit.
+float LogSpeedToKmh(float value, LogSpeedUnit unit);
 // The speed unit a unit text names ("km/h", "kph", "MPH", "m/s", "knots", ...); nothing for
 // any other text.
-std::optional<SpeedUnit> SpeedUnitFromText(std::string_view text);
+std::optional<LogSpeedUnit> LogSpeedUnitOfText(std::string_view text);
 
 // What a column holds, as far as the program reads it.
 enum class LogChannel { Other, EngineSpeed, RoadSpeed, Gear, Time };
@@ -38,7 +38,7 @@ ChannelName SplitChannelName(std::string_view name);
 LogChannel ChannelOfName(const ChannelName& name);
 
 // The unit a column's name itself implies: "MPH" and "KPH" name the unit as the channel.
-std::optional<SpeedUnit> UnitOfSpeedName(const ChannelName& name);
+std::optional<LogSpeedUnit> UnitOfSpeedName(const ChannelName& name);
 
 // Whether the text is a unit an engine-speed column is written in ("rpm", "1/min").
 bool IsEngineSpeedUnit(std::string_view text);

@@ -8,6 +8,7 @@
 #include "formats/csv_lines.h"
 #include "formats/file_bytes.h"
 #include "formats/log_header.h"
+#include "model/value_ranges.h"
 
 namespace zv {
 namespace {
@@ -17,9 +18,8 @@ constexpr std::size_t kHeadLines = 100;
 // Longer lines are skipped; the widest exports write a few thousand characters a row.
 constexpr std::size_t kMaxLineBytes = 256 * 1024;
 constexpr std::size_t kPiece = 65536;
-// Values beyond these are not engine or road speeds of a motorcycle.
+// Engine speeds beyond this are not a motorcycle's; road speeds are those a plan may hold.
 constexpr double kMaxRpm = 50000.0;
-constexpr double kMaxSpeedKmh = 1000.0;
 
 bool IsBlankLine(std::string_view line) {
   return line.find_first_not_of(" \t") == std::string_view::npos;
@@ -115,7 +115,7 @@ private:
                    ? CsvFieldText(rows[r][static_cast<std::size_t>(column)])
                    : std::string();
       };
-      if (SpeedUnitFromText(fieldAt(log_.speedColumn)) ||
+      if (LogSpeedUnitOfText(fieldAt(log_.speedColumn)) ||
           IsEngineSpeedUnit(fieldAt(log_.rpmColumn))) {
         unitsRow = &rows[r];
       }
@@ -131,7 +131,7 @@ private:
     if (const auto named = UnitOfSpeedName(SplitChannelName(speed.name))) {
       log_.speedUnit = *named;
       log_.speedUnitStated = true;
-    } else if (const auto unit = SpeedUnitFromText(speed.unit)) {
+    } else if (const auto unit = LogSpeedUnitOfText(speed.unit)) {
       log_.speedUnit = *unit;
       log_.speedUnitStated = true;
     } else if (!speed.unit.empty()) {
@@ -166,8 +166,8 @@ private:
       if (!log_.ok()) return;
     }
     LogSample s = *sample;
-    s.speed = SpeedToKmh(s.speed, log_.speedUnit);
-    if (!(s.speed <= static_cast<float>(kMaxSpeedKmh))) {
+    s.speed = LogSpeedToKmh(s.speed, log_.speedUnit);
+    if (!kRoadSpeedRange.Holds(static_cast<double>(s.speed))) {
       SkipRow(number);
       return;
     }

@@ -94,8 +94,8 @@ struct LoggerLog {
   int speedColumn = -1;
   int gearColumn = -1;
   int timeColumn = -1;
-  SpeedUnit speedUnit = SpeedUnit::Kmh;  // the unit the speeds were written in
-  bool speedUnitStated = false;          // false: none was written, km/h assumed
+  LogSpeedUnit speedUnit = LogSpeedUnit::Kmh;  // the unit the speeds were written in
+  bool speedUnitStated = false;                // false: none was written, km/h assumed
   char separator = ',';
 
   long rowsRead = 0;

@@ -33,7 +33,7 @@ struct LayoutCase {
   LogReadOptions options;
   std::string rpmColumn;  // names of the columns read
   std::string speedColumn;
-  SpeedUnit unit;
+  LogSpeedUnit unit;
   bool unitStated;
   long rowsRead;
   long rowsSkipped;
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "RPM",
                    "GPS Speed",
-                   SpeedUnit::Kmh,
+                   LogSpeedUnit::Kmh,
                    true,
                    5,
                    1,
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "Engine RPM",
                    "Ground Speed",
-                   SpeedUnit::Mph,
+                   LogSpeedUnit::Mph,
                    true,
                    4,
                    0,
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "rpm",
                    "speed",
-                   SpeedUnit::MetresPerSecond,
+                   LogSpeedUnit::MetresPerSecond,
                    true,
                    2,
                    1,
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                    SpeedColumn("speed", 2),
                    "rpm",
                    "speed",
-                   SpeedUnit::Kmh,
+                   LogSpeedUnit::Kmh,
                    true,
                    2,
                    1,
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "RPM",
                    "SPEED[km/h]",
-                   SpeedUnit::Kmh,
+                   LogSpeedUnit::Kmh,
                    true,
                    1,
                    0,
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "Engine RPM",
                    "Speed (m/s)",
-                   SpeedUnit::MetresPerSecond,
+                   LogSpeedUnit::MetresPerSecond,
                    true,
                    1,
                    0,
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "Engine RPM(rpm)",
                    "Vehicle Speed (km/h) *OBD",
-                   SpeedUnit::Kmh,
+                   LogSpeedUnit::Kmh,
                    true,
                    1,
                    0,
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "RPM",
                    "MPH",
-                   SpeedUnit::Mph,
+                   LogSpeedUnit::Mph,
                    true,
                    1,
                    0,
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "Engine",
                    "KPH",
-                   SpeedUnit::Kmh,
+                   LogSpeedUnit::Kmh,
                    true,
                    1,
                    0,
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "rpm",
                    "speed",
-                   SpeedUnit::Kmh,
+                   LogSpeedUnit::Kmh,
                    false,
                    1,
                    0,
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "RPM",
                    "Speed",
-                   SpeedUnit::Kmh,
+                   LogSpeedUnit::Kmh,
                    false,
                    2,
                    0,
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "RPM",
                    "Ground Speed",
-                   SpeedUnit::Kmh,
+                   LogSpeedUnit::Kmh,
                    false,
                    1,
                    0,
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "RPM",
                    "Speed",
-                   SpeedUnit::Kmh,
+                   LogSpeedUnit::Kmh,
                    false,
                    1,
                    0,
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "RPM",
                    "Speed",
-                   SpeedUnit::Kmh,
+                   LogSpeedUnit::Kmh,
                    false,
                    2,
                    1,
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "RPM",
                    "Speed",
-                   SpeedUnit::Kmh,
+                   LogSpeedUnit::Kmh,
                    false,
                    2,
                    1,
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "RPM",
                    "Speed",
-                   SpeedUnit::Kmh,
+                   LogSpeedUnit::Kmh,
                    false,
                    4,
                    0,
@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "RPM",
                    "Speed",
-                   SpeedUnit::Kmh,
+                   LogSpeedUnit::Kmh,
                    false,
                    1,
                    0,
@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
                    NamedColumns("motor", "Tempo"),
                    "Motor",
                    "Tempo [mph]",
-                   SpeedUnit::Mph,
+                   LogSpeedUnit::Mph,
                    true,
                    1,
                    0,
@@ -438,7 +438,7 @@ TEST(LoggerCsv, UnrecognisedHeaderIsReportedForAChoiceOfColumns) {
   const LoggerLog chosen = ParseLoggerCsv(text, NamedColumns(refused.columns[1].name, "Tempo"));
   ASSERT_TRUE(chosen.ok()) << chosen.message;
   EXPECT_EQ(chosen.headerKey, refused.headerKey);
-  EXPECT_EQ(chosen.speedUnit, SpeedUnit::Mph);
+  EXPECT_EQ(chosen.speedUnit, LogSpeedUnit::Mph);
   EXPECT_EQ(chosen.rowsRead, 1);
 }
 
