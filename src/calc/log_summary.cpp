@@ -56,6 +56,14 @@ int GearOfSample(const GearLines& lines, const LogSample& sample) {
   return nearest;
 }
 
+std::vector<LogDot> LogDotsOf(const Model& m, const std::vector<LogSample>& samples) {
+  const GearLines lines = PlanGearLines(m);
+  std::vector<LogDot> dots;
+  dots.reserve(samples.size());
+  for (const LogSample& s : samples) dots.push_back({s.rpm, s.speed, GearOfSample(lines, s)});
+  return dots;
+}
+
 LogSummary SummariseLog(const Model& m, const std::vector<LogSample>& samples) {
   const GearLines lines = PlanGearLines(m);
   LogSummary summary;

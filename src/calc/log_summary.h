@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "calc/log_dots.h"
 #include "formats/logger_csv.h"
 #include "model/model.h"
 
@@ -24,6 +25,10 @@ GearLines PlanGearLines(const Model& m);
 
 // The gear a sample counts for; 0 when it counts for none.
 int GearOfSample(const GearLines& lines, const LogSample& sample);
+
+// The samples as dots for the speed chart, each with the gear it counts for (0: none, which
+// the chart leaves out).
+std::vector<LogDot> LogDotsOf(const Model& m, const std::vector<LogSample>& samples);
 
 struct GearLogFigures {
   float maxSpeed = 0.0f;  // km/h

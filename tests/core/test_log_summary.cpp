@@ -94,6 +94,13 @@ TEST_F(LogSummaries, HighestSpeedAndEngineSpeedPerGear) {
   add(12000, onLine(2, 12000), 0);
   add(9000, onLine(2, 9000) * 1.02f, 0);
   const LogSummary summary = SummariseLog(m, samples);
+  // The chart's dots take the gear each sample counts for.
+  const std::vector<LogDot> dots = LogDotsOf(m, samples);
+  ASSERT_EQ(dots.size(), samples.size());
+  EXPECT_EQ(dots[2].gear, 1);
+  EXPECT_EQ(dots[3].gear, 0);
+  EXPECT_EQ(dots[6].gear, 2);
+  EXPECT_EQ(dots[6].speed, samples[6].speed);
   EXPECT_EQ(summary.gearCount, 6);
   EXPECT_EQ(summary.samplesLeftOut, 2);
   EXPECT_FLOAT_EQ(summary.gears[1].maxSpeed, 61.2f);
