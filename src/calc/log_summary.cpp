@@ -86,12 +86,13 @@ bool LogRequest::Any() const {
   return std::any_of(speed.begin(), speed.end(), [](int s) { return s > 0; });
 }
 
-LogRequest RequestFromLog(const LogSummary& summary) {
+LogRequest RequestFromLog(const LogSummary& summary, SpeedUnit unit) {
   LogRequest request;
+  request.unit = unit;
   for (int g = 1; g <= kGearCount; ++g) {
     const GearLogFigures& figures = summary.gears[g];
     if (figures.samples == 0) continue;
-    const double whole = RoundHalfEven(static_cast<double>(figures.maxSpeed));
+    const double whole = RoundHalfEven(ShownSpeed(figures.maxSpeed, unit));
     request.speed[g] = static_cast<int>(
         std::clamp(whole, static_cast<double>(kMinRequestSpeed), double{kMaxRequestSpeed}));
   }
@@ -100,7 +101,7 @@ LogRequest RequestFromLog(const LogSummary& summary) {
 
 void TakeLogAsRequest(Model& m, const LogRequest& request) {
   for (int g = 1; g <= kGearCount; ++g) {
-    if (request.speed[g] > 0) m.ReqSpeed[g] = static_cast<float>(request.speed[g]);
+    if (request.speed[g] > 0) m.ReqSpeed[g] = KmhOfShown(request.speed[g], request.unit);
   }
 }
 

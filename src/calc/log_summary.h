@@ -45,12 +45,14 @@ struct LogSummary {
 LogSummary SummariseLog(const Model& m, const std::vector<LogSample>& samples);
 
 // The request a log makes: each gear seen in it is asked for its highest logged speed, a whole
-// number of km/h (halves to even) of at least 10; a gear not seen is not asked for.
+// number of the unit requests are typed in (halves to even) of at least 10; a gear not seen
+// is not asked for.
 struct LogRequest {
-  PerGear<int> speed;  // 0 for a gear not seen
+  PerGear<int> speed;  // in `unit`; 0 for a gear not seen
+  SpeedUnit unit = SpeedUnit::Kmh;
   bool Any() const;
 };
-LogRequest RequestFromLog(const LogSummary& summary);
+LogRequest RequestFromLog(const LogSummary& summary, SpeedUnit unit = SpeedUnit::Kmh);
 
 // "Request from log": the requested speed of every gear the log saw becomes its highest
 // logged speed; the other gears keep theirs.

@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "cli/cli_options.h"
 #include "formats/file_bytes.h"
 
 namespace zv::cli {
@@ -13,18 +12,6 @@ std::string Where(const std::string& path, long line) {
 }
 
 }  // namespace
-
-std::optional<LogColumnRef> LogColumnOption(const std::string& text) {
-  LogColumnRef ref{text, 1};
-  const auto hash = text.rfind('#');
-  if (hash != std::string::npos && hash > 0) {
-    if (const auto n = WholeInRange(text.substr(hash + 1), 1, 999)) {
-      ref = {text.substr(0, hash), *n};
-    }
-  }
-  if (ref.name.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
-  return ref;
-}
 
 std::optional<LoggerLog> LoadLogForCli(const std::string& path, const LogColumnOptions& columns,
                                        const RegionalSettings& regional) {

@@ -17,9 +17,6 @@ struct LogColumnOptions {
   std::optional<LogColumnRef> speed;
 };
 
-// A column option's value; nothing for an empty name.
-std::optional<LogColumnRef> LogColumnOption(const std::string& text);
-
 // Reads the log. Prints skipped rows as a warning, and why the log was refused as an error
 // (with the file and line, and the columns when they were not recognised). Nothing when the
 // log was refused.

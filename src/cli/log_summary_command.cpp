@@ -41,7 +41,7 @@ std::optional<LogSummaryOptions> ParseLogSummaryOptions(const std::vector<std::s
     if (a == "--json") {
       o.json = true;
     } else if (a == "--rpm-column" || a == "--speed-column") {
-      const auto ref = LogColumnOption(value());
+      const auto ref = ParseLogColumnRef(value());
       if (!ref) return fail(a + " takes the name of a column of the log");
       (a == "--rpm-column" ? o.columns.rpm : o.columns.speed) = *ref;
     } else if (a.rfind("--", 0) == 0) {

@@ -76,7 +76,7 @@ std::optional<SearchOptions> ParseSearchOptions(const std::vector<std::string>& 
       if (path.empty()) return fail("--speeds-from-log takes the log file (CSV) of a data logger");
       o.logPath = path;
     } else if (a == "--rpm-column" || a == "--speed-column") {
-      const auto ref = LogColumnOption(value());
+      const auto ref = ParseLogColumnRef(value());
       if (!ref) return fail(a + " takes the name of a column of the log");
       (a == "--rpm-column" ? o.logColumns.rpm : o.logColumns.speed) = *ref;
     } else if (a == "--manual") {

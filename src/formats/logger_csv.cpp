@@ -242,6 +242,23 @@ bool AfterPiece(const LogReadOptions& options, LogCsvReader& reader, double frac
 
 }  // namespace
 
+std::optional<LogColumnRef> ParseLogColumnRef(const std::string& text) {
+  LogColumnRef ref{text, 1};
+  const auto hash = text.rfind('#');
+  if (hash != std::string::npos && hash > 0) {
+    const std::string digits = text.substr(hash + 1);
+    const bool whole = !digits.empty() && digits.size() <= 3 && digits.front() != '0' &&
+                       digits.find_first_not_of("0123456789") == std::string::npos;
+    if (whole) ref = {text.substr(0, hash), std::stoi(digits)};
+  }
+  if (ref.name.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
+  return ref;
+}
+
+std::string LogColumnRefText(const LogColumnRef& ref) {
+  return ref.occurrence > 1 ? ref.name + "#" + std::to_string(ref.occurrence) : ref.name;
+}
+
 std::string LogHeaderKey(const std::vector<LogColumn>& columns) {
   // FNV-1a, 64 bits, over the names separated by a byte no name holds.
   std::uint64_t hash = 14695981039346656037ull;

@@ -114,6 +114,12 @@ LoggerLog ReadLoggerCsv(const std::filesystem::path& path, const LogReadOptions&
 // Reads a log from its bytes.
 LoggerLog ParseLoggerCsv(std::string_view bytes, const LogReadOptions& options = {});
 
+// A column named as the user writes it: NAME for the first column of that name, NAME#N for the
+// N-th (1..999). Nothing for a name that is empty or blank.
+std::optional<LogColumnRef> ParseLogColumnRef(const std::string& text);
+// The other way round: NAME, or NAME#N after the first.
+std::string LogColumnRefText(const LogColumnRef& ref);
+
 // The key of a header: the same text for the same column names in the same order, for
 // remembering the columns chosen for files of that layout.
 std::string LogHeaderKey(const std::vector<LogColumn>& columns);

@@ -135,6 +135,15 @@ TEST_F(LogSummaries, RequestTakesTheHighestSpeedOfEveryGearSeen) {
   EXPECT_EQ(m.ReqSpeed[1], 62.0f);
   EXPECT_EQ(m.ReqSpeed[4], 123.0f);
   EXPECT_EQ(m.ReqSpeed[6], 140.0f);
+
+  // In mph the request is whole mph, kept in km/h: 140.4 km/h is 87.2 mph, asked as 87.
+  const LogRequest miles = RequestFromLog(summary, SpeedUnit::Mph);
+  EXPECT_EQ(miles.speed[6], 87);
+  EXPECT_EQ(miles.speed[1], 38);  // 61.5 km/h is 38.2 mph
+  EXPECT_EQ(miles.speed[3], 10);
+  TakeLogAsRequest(m, miles);
+  EXPECT_FLOAT_EQ(m.ReqSpeed[6], static_cast<float>(87 * kKmPerMile));
+  EXPECT_EQ(m.ReqSpeed[4], 123.0f);
 }
 
 }  // namespace

@@ -576,3 +576,38 @@ TEST(CsvLines, FieldsKeepSeparatorsInsideQuotes) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+// Columns named as the user writes them, and written back the same way.
+TEST(LogColumnRefs, NameAndOccurrence) {
+  struct Case {
+    const char* text;
+    std::optional<LogColumnRef> ref;
+  };
+  const Case cases[] = {
+      {"speed", LogColumnRef{"speed", 1}},
+      {"speed#2", LogColumnRef{"speed", 2}},
+      {"speed#999", LogColumnRef{"speed", 999}},
+      {"speed#1000", LogColumnRef{"speed#1000", 1}},  // no occurrence: part of the name
+      {"speed#02", LogColumnRef{"speed#02", 1}},
+      {"#2", LogColumnRef{"#2", 1}},
+      {"Lap #", LogColumnRef{"Lap #", 1}},
+      {"", std::nullopt},
+      {"  \t", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto ref = ParseLogColumnRef(c.text);
+    ASSERT_EQ(ref.has_value(), c.ref.has_value()) << c.text;
+    if (!ref) continue;
+    EXPECT_EQ(ref->name, c.ref->name) << c.text;
+    EXPECT_EQ(ref->occurrence, c.ref->occurrence) << c.text;
+    if (ref->occurrence > 1) {
+      EXPECT_EQ(LogColumnRefText(*ref), c.text);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zv
