@@ -92,6 +92,10 @@ void MainMenus::BuildMenus(QMainWindow& window) {
   quickRatio_ = Item(load, "menu_qr", "Quick Ratio File Exchange(&Q)", "Ctrl+Q");
   delete_ = Item(file_, "menu_del", "Delete File Select(&D)");
   folder_ = Item(file_, "menu_folder", "Open Explorer or Filemanager");
+  file_->addSeparator()->setObjectName(QStringLiteral("menu_log_dummy"));
+  logRead_ = Item(file_, "menu_log_read", "Read Logger Data(&G)...");
+  logClose_ = Item(file_, "menu_log_close", "Close Logger Data");
+  logClose_->setEnabled(false);
   file_->addSeparator()->setObjectName(QStringLiteral("menu_dummy0"));
   print_ = Item(file_, "menu_print", "Print(&P)", "Ctrl+P");
   file_->addSeparator()->setObjectName(QStringLiteral("menu_dummy1"));
@@ -136,6 +140,9 @@ void MainMenus::BuildMenus(QMainWindow& window) {
   compareItem_ = Item(function_, "f_comp", "Compare(&H)", "Ctrl+H");
   compareItem_->setEnabled(false);
   restore_ = Item(function_, "f_rest", "Restore(&R)", "Ctrl+R");
+  logRequest_ = Item(function_, "f_log_request", "Request from Log(&G)");
+  logFigures_ = Item(function_, "f_log_figures", "Logger Data Figures(&L)");
+  SetLogCommands(false);
   function_->addSeparator()->setObjectName(QStringLiteral("menu_dummy4"));
   Item(function_, "menu_font", "Font Select(&F)")->setVisible(false);
   color_ = Item(function_, "menu_color", "Color Select(&C)");
@@ -146,6 +153,10 @@ void MainMenus::BuildMenus(QMainWindow& window) {
   setUp_ = Item(options_, "menu_set", "Set up(&S)");
   options_->addSeparator()->setObjectName(QStringLiteral("menu_dummy5"));
   extensions_ = SubMenu(&window, options_, "menu_reg_title", "Regist Extention");
+}
+
+void MainMenus::SetLogCommands(bool logLoaded) {
+  for (QAction* a : {logClose_, logRequest_, logFigures_}) a->setEnabled(logLoaded);
 }
 
 void MainMenus::SetPlanCommands(bool on) {

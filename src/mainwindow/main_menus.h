@@ -49,6 +49,12 @@ public:
   QAction* AboutItem() const { return about_; }
   QAction* SetUpItem() const { return setUp_; }
   QAction* ColorItem() const { return color_; }
+  // The data log over the chart: read it, close it, its request and its figures.
+  QAction* LogReadItem() const { return logRead_; }
+  QAction* LogCloseItem() const { return logClose_; }
+  QAction* LogRequestItem() const { return logRequest_; }
+  QAction* LogFiguresItem() const { return logFigures_; }
+  void SetLogCommands(bool logLoaded);
   // Option > Regist Extention, filled by ExtensionMenu.
   QMenu* ExtensionsMenu() const { return extensions_; }
   QLabel* PrinterPicture() const { return printer_; }  // Picture28
@@ -110,6 +116,10 @@ private:
   QAction* compareItem_ = nullptr;
   QAction* restore_ = nullptr;
   QAction* color_ = nullptr;
+  QAction* logRead_ = nullptr;
+  QAction* logClose_ = nullptr;
+  QAction* logRequest_ = nullptr;
+  QAction* logFigures_ = nullptr;
   QAction* about_ = nullptr;
   QAction* setUp_ = nullptr;
 };

@@ -24,6 +24,7 @@
 #include "mainwindow/chart_panel.h"
 #include "mainwindow/extension_menu.h"
 #include "mainwindow/gear_pair_table.h"
+#include "mainwindow/log_commands.h"
 #include "mainwindow/main_menus.h"
 #include "mainwindow/message_panel.h"
 #include "mainwindow/plan_panel.h"
@@ -71,8 +72,10 @@ MainWindow::MainWindow(Model& model, QWidget* parent) : QMainWindow(parent), m_(
   search_ = new SearchRun(m_, client_);
   questions_ = new MessagePanel(client_);
   sheets_ = new SheetExport(m_, *pairs_, *this);
+  logs_ = new LogCommands(m_, *this, *chart_->Area());
   view_.title = m_.ProductName;
   Connect();
+  ConnectLogCommands();
   files_ = new FileCommands(m_, *this);
   extensions_ = new ExtensionMenu(m_, *menus_->ExtensionsMenu(), *this);
   startDataPath_ = m_.DataPath;
@@ -318,7 +321,10 @@ void MainWindow::ResetChart() {
   plan_->ShowCheckNe(check);
 }
 
-void MainWindow::DrawChart() { chart_->DrawPlan(m_, m_.Mode != Mode::Basing); }
+void MainWindow::DrawChart() {
+  chart_->DrawPlan(m_, m_.Mode != Mode::Basing);
+  logs_->PlanChanged();
+}
 
 void MainWindow::DrawRequestDiagram() { chart_->DrawRequest(m_, m_.Mode != Mode::Basing); }
 
@@ -326,6 +332,7 @@ void MainWindow::DrawRequestDiagram() { chart_->DrawRequest(m_, m_.Mode != Mode:
 
 void MainWindow::MachineLoaded() {
   chart_->ShowNoMachine(false, m_.JapanLocale == 1);
+  logs_->PlanChanged();
   plan_->ClearReference();
   request_->ClearRequests();
   ResetChart();

@@ -32,6 +32,7 @@ class ChartPanel;
 class CompareDialog;
 class ExtensionMenu;
 class GearPairTable;
+class LogCommands;
 class MainMenus;
 class MessagePanel;
 class PlanPanel;
@@ -77,6 +78,8 @@ public:
   CompareDialog* Comparison() const { return compare_; }
   // Edit > Copy and File > Print.
   SheetExport& Sheets() { return *sheets_; }
+  // The data log over the chart.
+  LogCommands& Logs() { return *logs_; }
 
   // Times the window beeped (one beep per slower pair, refused input, forbidden pair).
   int BeepCount() const { return beeps_; }
@@ -138,6 +141,10 @@ private:
   void ApplyChosenPlan(const PlanRecord& plan);
   void CancelChosenPlan();
   void PlanSelectionClosed();
+  // "Request from log": the request by road speed with each gear the log saw asked for its
+  // highest logged speed, ready for Calcurate.
+  void TakeRequestFromLog();
+  void ConnectLogCommands();
 
   Model& m_;
   ChangeView view_;
@@ -152,6 +159,7 @@ private:
   MessagePanel* questions_ = nullptr;
   SearchRun* search_ = nullptr;
   SheetExport* sheets_ = nullptr;
+  LogCommands* logs_ = nullptr;
   CompareDialog* compare_ = nullptr;
   QPointer<QDialog> open_;  // the option window on screen; cleared when it goes
   FileCommands* files_ = nullptr;

@@ -9,6 +9,7 @@
 #include "formats/number_text.h"
 #include "mainwindow/chart_panel.h"
 #include "mainwindow/gear_pair_table.h"
+#include "mainwindow/log_commands.h"
 #include "mainwindow/main_menus.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/message_panel.h"
@@ -293,6 +294,34 @@ void MainWindow::ReferenceApplied(const std::string& fileName, bool quick) {
   if (!quick) chart_->ShowSliders(true);
   // The exchanged speeds are searched at once.
   StartCalculation();
+}
+
+void MainWindow::ConnectLogCommands() {
+  connect(menus_->LogReadItem(), &QAction::triggered, logs_, &LogCommands::ChooseAndRead);
+  connect(menus_->LogCloseItem(), &QAction::triggered, logs_, &LogCommands::Close);
+  connect(menus_->LogFiguresItem(), &QAction::triggered, logs_, &LogCommands::ShowFigures);
+  connect(menus_->LogRequestItem(), &QAction::triggered, this, &MainWindow::TakeRequestFromLog);
+  connect(logs_, &LogCommands::RequestWanted, this, &MainWindow::TakeRequestFromLog);
+  connect(logs_, &LogCommands::LogChanged, menus_, &MainMenus::SetLogCommands);
+}
+
+void MainWindow::TakeRequestFromLog() {
+  if (!logs_->HasLog() || m_.MachineKey.empty()) return;
+  const LogRequest request = logs_->Request();
+  if (!request.Any()) return;
+  // To the request by road speed, from wherever the window stands.
+  if (m_.Mode == Mode::Basing) StartWorkOnMachine();
+  if (m_.Mode == Mode::Change) {
+    chart_->Clear();
+    EnterRequestMode();
+  }
+  if (m_.Mode == Mode::Rpm) ModeButton(Qt::RightButton);
+  if (m_.Mode != Mode::Speed) return;
+  TakeLogAsRequest(m_, request);
+  request_->ShowRequests();
+  DrawRequestDiagram();
+  activateWindow();
+  request_->FocusTopGear();
 }
 
 }  // namespace zv

@@ -23,7 +23,6 @@ protected:
   QLineEdit* RequestBox(int g) {
     return Find<QLineEdit>(ArrayName("Text1", g).toLatin1().constData());
   }
-  void ClickMode() { QTest::mouseClick(Find<QPushButton>("Command2"), Qt::LeftButton); }
 };
 
 TEST_F(MilesWindowTest, SpeedsAndTheChartAreInMiles) {

@@ -69,6 +69,7 @@ protected:
     QTest::keyClicks(edit, QString::fromLatin1(text));
     QTest::keyClick(edit, Qt::Key_Return);
   }
+  void ClickMode() { QTest::mouseClick(Find<QPushButton>("Command2"), Qt::LeftButton); }
   QString Title() const { return w->windowTitle(); }
   bool Suffixed() const { return Title().endsWith(QStringLiteral(" - Changed")); }
 

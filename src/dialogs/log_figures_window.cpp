@@ -1,0 +1,85 @@
+#include "dialogs/log_figures_window.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "calc/number_picture.h"
+#include "model/gear_names.h"
+#include "widgets/qt_text.h"
+
+namespace zv {
+namespace {
+
+QTableWidgetItem* Cell(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  return item;
+}
+
+}  // namespace
+
+LogFiguresWindow::LogFiguresWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("LogFigures"));
+  setWindowTitle(QStringLiteral("Logger Data"));
+  rows_ = new QLabel(this);
+  rows_->setObjectName(QStringLiteral("LogRows"));
+  rows_->setWordWrap(true);
+  table_ = new QTableWidget(0, 4, this);
+  table_->setObjectName(QStringLiteral("LogTable"));
+  table_->setAccessibleName(QStringLiteral("Highest logged speeds per gear"));
+  table_->verticalHeader()->hide();
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  request_ = new QPushButton(QStringLiteral("Request from log"), this);
+  request_->setObjectName(QStringLiteral("LogRequest"));
+  request_->setToolTip(
+      QStringLiteral("The highest speed of each gear becomes its request, ready for Calcurate"));
+  auto* close = new QPushButton(QStringLiteral("Close"), this);
+  close->setObjectName(QStringLiteral("LogFiguresClose"));
+  connect(request_, &QPushButton::clicked, this, &LogFiguresWindow::RequestFromLog);
+  connect(close, &QPushButton::clicked, this, &QDialog::hide);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(request_);
+  buttons->addStretch();
+  buttons->addWidget(close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(rows_);
+  layout->addWidget(table_);
+  layout->addLayout(buttons);
+  resize(420, 300);
+}
+
+void LogFiguresWindow::ShowFigures(const std::string& fileName, long rowsRead, long rowsSkipped,
+                                   const LogSummary& summary, SpeedUnit unit, char decimalSep) {
+  setWindowTitle(QStringLiteral("Logger Data - %1").arg(Q(fileName)));
+  QString rows = QStringLiteral("%1: %2 rows read").arg(Q(fileName)).arg(rowsRead);
+  if (rowsSkipped > 0) rows += QStringLiteral(", %1 skipped").arg(rowsSkipped);
+  rows_->setText(rows);
+  table_->setHorizontalHeaderLabels(
+      {QStringLiteral("Gear"),
+       QStringLiteral("Highest speed (%1)").arg(QLatin1String(SpeedUnitText(unit))),
+       QStringLiteral("Highest Ne (rpm)"), QStringLiteral("Samples")});
+  // The top gear first, as the main window lists them.
+  table_->setRowCount(summary.gearCount);
+  for (int g = summary.gearCount; g >= 1; --g) {
+    const int row = summary.gearCount - g;
+    const GearLogFigures& f = summary.gears[g];
+    const bool seen = f.samples > 0;
+    table_->setItem(row, 0, Cell(QLatin1String(kGearNames[g])));
+    table_->setItem(row, 1,
+                    Cell(seen ? Q(FormatPicture(ShownSpeed(f.maxSpeed, unit), "##0.0", decimalSep))
+                              : QStringLiteral("-")));
+    table_->setItem(
+        row, 2,
+        Cell(seen ? QString::number(static_cast<long long>(f.maxRpm)) : QStringLiteral("-")));
+    table_->setItem(row, 3, Cell(QString::number(f.samples)));
+  }
+  request_->setEnabled(zv::RequestFromLog(summary, unit).Any());
+}
+
+}  // namespace zv
