@@ -79,6 +79,7 @@ void LogFiguresWindow::ShowFigures(const std::string& fileName, long rowsRead, l
         Cell(seen ? QString::number(static_cast<long long>(f.maxRpm)) : QStringLiteral("-")));
     table_->setItem(row, 3, Cell(QString::number(f.samples)));
   }
+  table_->setCurrentCell(-1, -1);
   request_->setEnabled(zv::RequestFromLog(summary, unit).Any());
 }
 

@@ -11,15 +11,18 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include "calc/log_summary.h"
 #include "calc/plan_files.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/color_dialog.h"
 #include "dialogs/compare_dialog.h"
 #include "dialogs/file_dialog.h"
+#include "dialogs/log_figures_window.h"
 #include "dialogs/plan_selection_dialog.h"
 #include "dialogs/settings_dialog.h"
 #include "formats/regional_settings.h"
 #include "mainwindow/file_commands.h"
+#include "mainwindow/log_commands.h"
 #include "mainwindow/main_window.h"
 #include "sample_model.h"
 #include "shell/font_setup.h"
@@ -179,6 +182,47 @@ int main(int argc, char** argv) {
     zv::CompareDialog compare(jp, &wj);
     if (!shoot(compare, "compare_jp")) return 1;
   }
+  // A lap of logged data over the chart: up through the gears to the limiter, and the
+  // figures window beside it.
+  {
+    zv::Model ml = zv::test::SampleModel();
+    zv::MainWindow wl(ml);
+    wl.MachineLoaded();
+    wl.show();
+    if (!QTest::qWaitForWindowExposed(&wl)) return 1;
+    wl.ModeButton(Qt::LeftButton);
+    const zv::GearLines lines = zv::PlanGearLines(ml);
+    std::string csv =
+        "\"Format\",\"Logger CSV File\"\n\"Venue\",\"Mugello\"\n\nTime,RPM,Speed\n,rpm,km/h\n";
+    double t = 0.0;
+    unsigned noise = 12345;
+    const auto wobble = [&noise] {
+      noise = noise * 1103515245u + 12345u;
+      return ((noise >> 16) % 2001) / 1000.0 - 1.0;  // -1..1
+    };
+    for (int g = 1; g <= zv::kGearCount; ++g) {
+      // The rider shifts early into 4th, and holds 6th on the limiter.
+      const double top = g == 3 ? 11800.0 : g == 6 ? 13600.0 : 13000.0;
+      const double from = g == 1 ? 5000.0 : 9500.0;
+      for (double rpm = from; rpm <= top; rpm += 40.0) {
+        const double speed = lines.kmhPerRpm[g] * rpm * (1.0 + 0.012 * wobble());
+        csv += std::to_string(t) + "," + std::to_string(static_cast<int>(rpm)) + "," +
+               std::to_string(speed) + "\n";
+        t += 0.02;
+      }
+    }
+    const QString logPath = out + "/lap.csv";
+    QFile log(logPath);
+    if (!log.open(QIODevice::WriteOnly)) return 1;
+    log.write(csv.data(), static_cast<qint64>(csv.size()));
+    log.close();
+    wl.Logs().Read(logPath);
+    while (wl.Logs().Reading()) QTest::qWait(20);
+    QTest::qWait(50);
+    wl.grab().save(out + "/logger_chart.png");
+    wl.Logs().Figures()->grab().save(out + "/logger_figures.png");
+  }
+
   std::printf("written to %s\n", qPrintable(out));
   return 0;
 }
