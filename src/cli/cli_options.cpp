@@ -12,4 +12,10 @@ std::optional<int> WholeInRange(const std::string& text, int lo, int hi) {
   return v;
 }
 
+std::optional<SpeedUnit> UnitOption(const std::string& text) {
+  if (text == "km/h" || text == "kmh") return SpeedUnit::Kmh;
+  if (text == "mph") return SpeedUnit::Mph;
+  return std::nullopt;
+}
+
 }  // namespace zv::cli

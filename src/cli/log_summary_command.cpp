@@ -5,6 +5,7 @@
 
 #include "calc/log_summary.h"
 #include "calc/number_picture.h"
+#include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "cli/log_loading.h"
@@ -13,11 +14,8 @@
 namespace zv::cli {
 namespace {
 
-// The unit every speed of the summary is shown in: the one place to switch it.
-constexpr SpeedUnit kShownUnit = SpeedUnit::Kmh;
-
-float Shown(float kmh) {
-  return static_cast<float>(ShownSpeed(static_cast<double>(kmh), kShownUnit));
+float Shown(float kmh, SpeedUnit unit) {
+  return static_cast<float>(ShownSpeed(static_cast<double>(kmh), unit));
 }
 
 struct LogSummaryOptions {
@@ -25,6 +23,7 @@ struct LogSummaryOptions {
   std::optional<std::string> planPath;
   std::string logPath;
   LogColumnOptions columns;
+  SpeedUnit unit = SpeedUnit::Kmh;
   bool json = false;
 };
 
@@ -40,6 +39,10 @@ std::optional<LogSummaryOptions> ParseLogSummaryOptions(const std::vector<std::s
     auto value = [&]() -> std::string { return i + 1 < args.size() ? args[++i] : std::string(); };
     if (a == "--json") {
       o.json = true;
+    } else if (a == "--unit") {
+      const auto unit = UnitOption(value());
+      if (!unit) return fail(kUnitOptionError);
+      o.unit = *unit;
     } else if (a == "--rpm-column" || a == "--speed-column") {
       const auto ref = ParseLogColumnRef(value());
       if (!ref) return fail(a + " takes the name of a column of the log");
@@ -59,24 +62,24 @@ std::optional<LogSummaryOptions> ParseLogSummaryOptions(const std::vector<std::s
   return o;
 }
 
-Json SpeedValue(const GearLogFigures& figures) {
+Json SpeedValue(const GearLogFigures& figures, SpeedUnit unit) {
   if (figures.samples == 0) return nullptr;
-  return JsonNumber(Shown(figures.maxSpeed));
+  return JsonNumber(Shown(figures.maxSpeed, unit));
 }
 
-void PrintJson(const LoggerLog& log, const LogSummary& summary) {
+void PrintJson(const LoggerLog& log, const LogSummary& summary, SpeedUnit unit) {
   Json gears = Json::array();
   for (int g = 1; g <= summary.gearCount; ++g) {
     const GearLogFigures& figures = summary.gears[g];
     gears.push_back({
         {"gear", g},
-        {"max_speed", SpeedValue(figures)},
+        {"max_speed", SpeedValue(figures, unit)},
         {"max_rpm", figures.samples == 0 ? Json(nullptr) : JsonNumber(figures.maxRpm)},
         {"samples", figures.samples},
     });
   }
   WriteJson({
-      {"unit", SpeedUnitText(kShownUnit)},
+      {"unit", SpeedUnitText(unit)},
       {"rows_read", log.rowsRead},
       {"rows_skipped", log.rowsSkipped},
       {"gears", std::move(gears)},
@@ -84,9 +87,9 @@ void PrintJson(const LoggerLog& log, const LogSummary& summary) {
 }
 
 void PrintSummary(const std::string& path, const LoggerLog& log, const LogSummary& summary,
-                  char decimalSep) {
+                  SpeedUnit shownUnit, char decimalSep) {
   std::ostringstream out;
-  const std::string unit = SpeedUnitText(kShownUnit);
+  const std::string unit = SpeedUnitText(shownUnit);
   out << "Log " << path << ": " << log.rowsRead << " rows read, " << log.rowsSkipped << " skipped";
   if (log.rowsSkipped > 0) out << " (the first at line " << log.firstSkippedLine << ")";
   out << "\n";
@@ -99,9 +102,9 @@ void PrintSummary(const std::string& path, const LoggerLog& log, const LogSummar
     const GearLogFigures& f = summary.gears[g];
     const bool seen = f.samples > 0;
     out << "  " << g << std::setw(static_cast<int>(unit.size()) + 13)
-        << (seen ? FormatPicture(Shown(f.maxSpeed), "##0.0", decimalSep) : "-") << std::setw(9)
-        << (seen ? FormatPicture(f.maxRpm, "####0", decimalSep) : "-") << std::setw(9) << f.samples
-        << "\n";
+        << (seen ? FormatPicture(Shown(f.maxSpeed, shownUnit), "##0.0", decimalSep) : "-")
+        << std::setw(9) << (seen ? FormatPicture(f.maxRpm, "####0", decimalSep) : "-")
+        << std::setw(9) << f.samples << "\n";
   }
   std::cout << out.str();
 }
@@ -122,9 +125,9 @@ int RunLogSummary(const std::vector<std::string>& args) {
   if (!log) return kExitBadFile;
   const LogSummary summary = SummariseLog(m, log->samples);
   if (options->json) {
-    PrintJson(*log, summary);
+    PrintJson(*log, summary, options->unit);
   } else {
-    PrintSummary(options->logPath, *log, summary, regional.decimalSep);
+    PrintSummary(options->logPath, *log, summary, options->unit, regional.decimalSep);
   }
   return kExitOk;
 }

@@ -33,6 +33,7 @@ struct RenderOptions {
   std::optional<int> shiftNe;
   std::optional<int> checkNe;
   bool gearPairs = false;
+  SpeedUnit unit = SpeedUnit::Kmh;
 };
 
 std::optional<Output> OutputFor(const std::string& path) {
@@ -74,6 +75,10 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
       (a == "--shift-ne" ? o.shiftNe : o.checkNe) = *n;
     } else if (a == "--gear-pairs") {
       o.gearPairs = true;
+    } else if (a == "--unit") {
+      const auto unit = UnitOption(value());
+      if (!unit) return fail(kUnitOptionError);
+      o.unit = *unit;
     } else if (a.rfind("--", 0) == 0) {
       return fail("unknown option " + a);
     } else {
@@ -125,6 +130,7 @@ int RunRender(const std::vector<std::string>& args) {
   if (!options) return kExitUsage;
   Model m;
   if (!LoadMachineForCli(m, options->machinePath, regional)) return kExitBadFile;
+  m.Unit = options->unit;
   SpeedTableTexts texts;
   if (options->planPath) {
     if (!LoadPlanForCli(m, *options->planPath, regional, texts)) return kExitBadFile;

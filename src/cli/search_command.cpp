@@ -3,8 +3,6 @@
 #include <optional>
 #include <sstream>
 
-#include "calc/caption_text.h"
-#include "calc/number_picture.h"
 #include "calc/plan_edit.h"
 #include "calc/plan_search.h"
 #include "calc/request.h"
@@ -24,6 +22,7 @@ struct SearchOptions {
   PerGear<int> speeds;
   std::optional<std::string> logPath;  // the speeds come from this log instead
   LogColumnOptions logColumns;
+  SpeedUnit unit = SpeedUnit::Kmh;  // of the speeds and tolerances typed and shown
   struct Manual {
     int gear;
     int minus;
@@ -62,6 +61,10 @@ std::optional<SearchOptions> ParseSearchOptions(const std::vector<std::string>& 
     auto value = [&]() -> std::string { return i + 1 < args.size() ? args[++i] : std::string(); };
     if (a == "--json") {
       o.json = true;
+    } else if (a == "--unit") {
+      const auto unit = UnitOption(value());
+      if (!unit) return fail(kUnitOptionError);
+      o.unit = *unit;
     } else if (a == "--speeds") {
       const auto parts = Split(value(), ',');
       if (parts.size() != kGearCount) return fail("--speeds takes six speeds in km/h: S1,...,S6");
@@ -140,7 +143,7 @@ void PrintJson(const Model& m, bool found) {
     Json speedValues = Json::array();
     for (int g = 1; g <= kGearCount; ++g) {
       labels.push_back(GearLabel(m, g, plan));
-      speedValues.push_back(JsonNumber(speeds[g]));
+      speedValues.push_back(JsonNumber(static_cast<float>(ShownSpeed(speeds[g], m.Unit))));
     }
     plans.push_back({
         {"record", plan.Text()},
@@ -150,11 +153,16 @@ void PrintJson(const Model& m, bool found) {
         {"speeds", std::move(speedValues)},
     });
   }
-  WriteJson({{"result", found ? "OK" : "NO_PLAN"}, {"plans", std::move(plans)}});
+  WriteJson({{"result", found ? "OK" : "NO_PLAN"},
+             {"unit", SpeedUnitText(m.Unit)},
+             {"plans", std::move(plans)}});
 }
 
 void PrintPlans(const Model& m, bool found) {
   std::ostringstream out;
+  // The unit in the heading, padded so the columns stand where they do in km/h.
+  std::string unit = SpeedUnitText(m.Unit);
+  unit.resize(4, ' ');
   if (!found) {
     out << "No plan meets the request.\n";
   }
@@ -163,15 +171,12 @@ void PrintPlans(const Model& m, bool found) {
     const auto speeds = PlanSpeeds(m, plan);
     out << "Plan " << (i + 1) << " of " << m.Plans.size() << "    primary "
         << m.PrimaryTable[plan.primary].Label << "    final " << m.FinalTable[plan.final].Label
-        << "\n  Gear  Option  Request  Speed km/h   Step\n";
+        << "\n  Gear  Option  Request  Speed " << unit << "   Step\n";
     for (int g = 1; g <= kGearCount; ++g) {
       out << "    " << g << "   " << std::left << std::setw(8) << GearLabel(m, g, plan)
-          << std::right << std::setw(6) << static_cast<int>(m.ReqSpeed[g]) << std::setw(12)
-          << FixCaption(4, FormatPicture(speeds[g], kSpeedPicture, m.DecimalSep));
-      if (g > 1) {
-        out << std::setw(8)
-            << FixCaption(3, FormatPicture(speeds[g] - speeds[g - 1], kStepPicture, m.DecimalSep));
-      }
+          << std::right << std::setw(6) << RequestInUnit(m.ReqSpeed[g], m.Unit) << std::setw(12)
+          << SpeedText(speeds[g], m.Unit, m.DecimalSep);
+      if (g > 1) out << std::setw(8) << StepText(speeds[g] - speeds[g - 1], m.Unit, m.DecimalSep);
       out << "\n";
     }
     out << "\n";
@@ -186,13 +191,13 @@ bool RequestFromLogForCli(Model& m, const std::string& path, const LogColumnOpti
   const auto log = LoadLogForCli(path, columns, regional);
   if (!log) return false;
   const LogSummary summary = SummariseLog(m, log->samples);
-  const LogRequest request = RequestFromLog(summary);
+  const LogRequest request = RequestFromLog(summary, m.Unit);
   for (int g = 1; g <= kGearCount; ++g) {
-    m.ReqSpeed[g] = static_cast<float>(RoundHalfEven(static_cast<double>(GearSpeed(m, g))));
+    m.ReqSpeed[g] = WholeInUnit(GearSpeed(m, g), m.Unit);
     if (g <= summary.gearCount && request.speed[g] == 0) {
       std::cerr << "zorvanta-cli: " << path << ": warning: gear " << g
                 << " is not in the log; it is asked for the plan's "
-                << static_cast<int>(m.ReqSpeed[g]) << " km/h\n";
+                << RequestInUnit(m.ReqSpeed[g], m.Unit) << " " << SpeedUnitText(m.Unit) << "\n";
     }
   }
   TakeLogAsRequest(m, request);
@@ -207,6 +212,7 @@ int RunSearch(const std::vector<std::string>& args) {
   if (!options) return kExitUsage;
   Model m;
   if (!LoadMachineForCli(m, options->machinePath, regional)) return kExitBadFile;
+  m.Unit = options->unit;
   if (options->tyre) m.TyreL = *options->tyre;
   if (options->shiftNe) m.ShiftNe = *options->shiftNe;
   if (options->logPath) {
@@ -214,7 +220,7 @@ int RunSearch(const std::vector<std::string>& args) {
       return kExitBadFile;
     }
   } else {
-    for (int g = 1; g <= kGearCount; ++g) m.ReqSpeed[g] = static_cast<float>(options->speeds[g]);
+    for (int g = 1; g <= kGearCount; ++g) m.ReqSpeed[g] = KmhOfShown(options->speeds[g], m.Unit);
   }
   for (const auto& manual : options->manual) {
     SetGearKind(m, manual.gear, RequestKind::Manual);

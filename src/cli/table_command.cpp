@@ -24,6 +24,7 @@ struct TableOptions {
   std::optional<int> shiftNe;
   std::optional<int> checkNe;
   std::optional<std::string> writePath;
+  SpeedUnit unit = SpeedUnit::Kmh;
   bool json = false;
 };
 
@@ -44,6 +45,10 @@ std::optional<TableOptions> ParseTableOptions(const std::vector<std::string>& ar
     };
     if (a == "--json") {
       o.json = true;
+    } else if (a == "--unit") {
+      const auto unit = UnitOption(value().value_or(""));
+      if (!unit) return fail(kUnitOptionError);
+      o.unit = *unit;
     } else if (a == "--write") {
       const auto v = value();
       if (!v || v->empty()) return fail("--write takes the name of the data file to write");
@@ -71,27 +76,33 @@ std::optional<TableOptions> ParseTableOptions(const std::vector<std::string>& ar
 
 std::string GearLabel(const Model& m, int g) { return m.GearCode[g][m.GearSel[g]]; }
 
+// A speed kept in km/h as the unit chosen shows it.
+Json SpeedJson(const Model& m, float kmh) {
+  return JsonNumber(static_cast<float>(ShownSpeed(kmh, m.Unit)));
+}
+
 void PrintJson(const Model& m, const SpeedTableTexts& t) {
   Json gears = Json::array();
   for (int g = 1; g <= kGearCount; ++g) {
     gears.push_back({
         {"gear", g},
         {"label", GearLabel(m, g)},
-        {"speed", JsonNumber(m.Speed[g])},
+        {"speed", SpeedJson(m, m.Speed[g])},
         {"speed_text", t.speed[g]},
-        {"step", g == 1 ? Json(nullptr) : JsonNumber(m.SpeedStep[g - 1])},
+        {"step", g == 1 ? Json(nullptr) : SpeedJson(m, m.SpeedStep[g - 1])},
         {"step_text", g == 1 ? std::string() : t.step[g - 1]},
         {"ne_after_shift", JsonNumber(m.NeAfterShift[g])},
         {"ne_after_shift_text", t.neAfterShift[g]},
         {"ne_diff", JsonNumber(m.NeDiff[g])},
         {"ne_diff_text", t.neDiff[g]},
         {"dif_text", t.dif[g]},
-        {"ref_speed", JsonNumber(m.RefSpeed[g])},
+        {"ref_speed", SpeedJson(m, m.RefSpeed[g])},
         {"slower", t.notFaster[g]},
     });
   }
   WriteJson({
       {"machine", m.MachineName},
+      {"unit", SpeedUnitText(m.Unit)},
       {"tyre_l", JsonNumber(m.TyreL)},
       {"shift_ne", m.ShiftNe},
       {"check_ne", JsonNumber(m.CheckNe)},
@@ -107,7 +118,13 @@ void PrintTable(const Model& m, const SpeedTableTexts& t) {
       << m.ShiftNe << " rpm    check " << SingleText(m.CheckNe, '.') << " rpm\n";
   out << "Primary " << m.PrimaryTable[m.PrimaryIdx].Label << "    final "
       << m.FinalTable[m.FinalIdx].Label << "\n\n";
-  out << "Gear  Option  Speed km/h  Step   Ne after shift  Ne diff  Dif km/h\n";
+  // The unit in the headings, padded so the columns stand where they do in km/h.
+  std::string unit = SpeedUnitText(m.Unit);
+  unit.resize(4, ' ');
+  std::string heading =
+      "Gear  Option  Speed " + unit + "  Step   Ne after shift  Ne diff  Dif " + unit;
+  heading.erase(heading.find_last_not_of(' ') + 1);
+  out << heading << "\n";
   for (int g = 1; g <= kGearCount; ++g) {
     out << std::left << "  " << g << "   " << std::setw(8) << GearLabel(m, g) << std::right
         << std::setw(9) << t.speed[g] << "   " << std::setw(5)
@@ -126,6 +143,7 @@ int RunTable(const std::vector<std::string>& args) {
   if (!options) return kExitUsage;
   Model m;
   if (!LoadMachineForCli(m, options->machinePath, regional)) return kExitBadFile;
+  m.Unit = options->unit;
 
   SpeedTableTexts texts;
   const bool overrides = options->tyre || options->shiftNe || options->checkNe;

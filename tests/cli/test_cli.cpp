@@ -178,6 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"SearchPriorityWithManual",
                  "search " + kZo4 + " --speeds 65,85,105,122,138,150 --manual 3:1:1 --priority 2",
                  2, "--priority"},
+        ExitCase{"UnknownUnit", "table " + kZo4 + " --unit knots", 2, "--unit takes km/h or mph"},
+        ExitCase{"SearchUnitWithoutValue", "search " + kZo4 + " --speeds 1,2,3,4,5,6 --unit", 2,
+                 "--unit"},
         ExitCase{"SearchMissingMachine", "search " + kData + "/none.RAT --speeds 1,2,3,4,5,6", 3,
                  "does not exist"},
         ExitCase{"LogSummaryWithoutLog", "log-summary " + kZo4, 2,
@@ -296,8 +299,9 @@ TEST_F(CliTable, JsonHoldsTheFirstPlanOfTheMachine) {
   ASSERT_EQ(r.code, 0) << r.err;
   const Json j = ParseJson(r);
   ASSERT_TRUE(j.is_object()) << r.out;
-  EXPECT_EQ(Keys(j), (std::vector<std::string>{"machine", "tyre_l", "shift_ne", "check_ne",
+  EXPECT_EQ(Keys(j), (std::vector<std::string>{"machine", "unit", "tyre_l", "shift_ne", "check_ne",
                                                "primary", "final", "gears"}));
+  EXPECT_EQ(j.at("unit"), "km/h");
   EXPECT_TRUE(SameJson(Pick(j, {"machine", "tyre_l", "shift_ne", "check_ne", "primary", "final"}),
                        R"({"machine": "ZO4", "tyre_l": 1.9, "shift_ne": 13000,
                            "check_ne": 10000, "primary": "22-64", "final": "14-46"})"));
@@ -427,7 +431,8 @@ TEST_F(CliSearch, ListsPlansInTheOrderFound) {
   ASSERT_EQ(r.code, 0) << r.err;
   const Json j = ParseJson(r);
   ASSERT_TRUE(j.is_object()) << r.out;
-  EXPECT_EQ(Keys(j), (std::vector<std::string>{"result", "plans"}));
+  EXPECT_EQ(Keys(j), (std::vector<std::string>{"result", "unit", "plans"}));
+  EXPECT_EQ(j.at("unit"), "km/h");
   EXPECT_EQ(j.at("result"), "OK");
   const Json& plans = j.at("plans");
   ASSERT_TRUE(plans.is_array()) << r.out;
@@ -735,6 +740,78 @@ TEST_F(CliRender, WriteFailureLeavesNoHalfFile) {
   for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) {
     EXPECT_EQ(entry.path().filename().string().find("zvsave"), std::string::npos) << entry.path();
   }
+}
+
+// --unit mph: every speed shown and typed in mph, the plans as the same request in km/h finds.
+class CliUnits : public WithOwnDir<::testing::Test> {};
+
+TEST_F(CliUnits, TableShowsMilesAndSaysSo) {
+  const CliRun kmh = Cli("table " + kZo4 + " --json");
+  const CliRun mph = Cli("table " + kZo4 + " --json --unit mph");
+  ASSERT_EQ(kmh.code, 0) << kmh.err;
+  ASSERT_EQ(mph.code, 0) << mph.err;
+  const Json a = ParseJson(kmh);
+  const Json b = ParseJson(mph);
+  EXPECT_EQ(a.at("unit"), "km/h");
+  EXPECT_EQ(b.at("unit"), "mph");
+  for (std::size_t i = 0; i < 6; ++i) {
+    const Json& k = a.at("gears").at(i);
+    const Json& m = b.at("gears").at(i);
+    for (const char* field : {"speed", "ref_speed"}) {
+      EXPECT_FLOAT_EQ(m.at(field).get<float>(),
+                      static_cast<float>(k.at(field).get<double>() / 1.609344))
+          << field << " " << i;
+    }
+    EXPECT_EQ(m.at("ne_after_shift"), k.at("ne_after_shift")) << "engine speeds have no unit";
+  }
+  EXPECT_EQ(b.at("gears").at(0).at("speed_text"), " 39.1");  // 63.0 km/h
+
+  const CliRun text = Cli("table " + kZo4 + " --unit mph");
+  EXPECT_NE(text.out.find("Speed mph   Step"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find(" 39.1"), std::string::npos) << text.out;
+}
+
+TEST_F(CliUnits, SearchTakesMilesAndKeepsTheTypedWindow) {
+  // 65,85,105,122,138,150 km/h are 40.4,52.8,65.2,75.8,85.7,93.2 mph; whole mph near them.
+  const CliRun mph =
+      Cli("search " + kZo4 + " --unit mph --speeds 40,53,65,76,86,93 --manual 3:2:2 --json");
+  ASSERT_EQ(mph.code, 0) << mph.err;
+  const Json j = ParseJson(mph);
+  EXPECT_EQ(j.at("unit"), "mph");
+  ASSERT_FALSE(j.at("plans").empty());
+  for (const Json& plan : j.at("plans")) {
+    // 3rd gear within its typed window of 2 mph either side of 65 mph, the window being whole
+    // km/h rounded outward (4 km/h, 2.49 mph).
+    const float third = plan.at("speeds").at(2).get<float>();
+    EXPECT_GE(third, 65.0f - 2.49f) << plan.at("record");
+    EXPECT_LE(third, 65.0f + 2.49f) << plan.at("record");
+  }
+
+  const CliRun text = Cli("search " + kZo4 + " --unit mph --speeds 40,53,65,76,86,93");
+  EXPECT_NE(text.out.find("Request  Speed mph    Step"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("    1   13/31       40        40.4"), std::string::npos) << text.out;
+}
+
+TEST_F(CliUnits, LogSummaryInMiles) {
+  const CliRun r = Cli("log-summary " + kZo4 + " " + kLogs + "/all_gears.csv --unit mph --json");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const Json j = ParseJson(r);
+  EXPECT_EQ(j.at("unit"), "mph");
+  // 6th reached 150.3 km/h.
+  EXPECT_FLOAT_EQ(j.at("gears").at(5).at("max_speed").get<float>(),
+                  static_cast<float>(150.3f / 1.609344));
+}
+
+TEST_F(CliUnits, RenderDrawsTheSheetInMiles) {
+  const std::string kmh = InDir("kmh.svg");
+  const std::string mph = InDir("mph.svg");
+  ASSERT_EQ(Cli("render " + kZo4 + " -o " + Quoted(kmh), "LC_ALL=C QT_QPA_PLATFORM=offscreen").code,
+            0);
+  const CliRun r = Cli("render " + kZo4 + " -o " + Quoted(mph) + " --unit mph",
+                       "LC_ALL=C QT_QPA_PLATFORM=offscreen");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(Slurp(kmh).find("39.1"), std::string::npos);
+  EXPECT_NE(Slurp(mph).find("39.1"), std::string::npos) << "1st gear's 63.0 km/h in mph";
 }
 
 }  // namespace
