@@ -9,6 +9,7 @@
 #include "calc/request.h"
 #include "calc/sheet_content.h"
 #include "calc/speed_table.h"
+#include "formats/data_file.h"
 #include "formats/number_text.h"
 #include "machine_text.h"
 #include "model/speed_unit.h"
@@ -142,6 +143,20 @@ TEST_P(MphSearch, NoRowInsideTheTypedWindowIsLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, MphSearch, ::testing::Values("ZO4.RAT", "ZR5.RAT"));
+
+// A plan saved while speeds show in mph is the same file as in km/h: files keep km/h.
+TEST(SpeedUnit, PlanFilesKeepKilometres) {
+  Model m = test::LoadedModel(test::ReadSample("ZO4.RAT"));
+  m.ShiftNe = 13000;
+  m.TyreL = 1.9f;
+  m.RefShiftNe = 13000;
+  RecalcSpeedTable(m);
+  Model miles = m;
+  miles.Unit = SpeedUnit::Mph;
+  RecalcSpeedTable(miles);
+  EXPECT_EQ(PlanText(miles), PlanText(m));
+  EXPECT_NE(PlanText(m).find("\r\n62.98751\r\n"), std::string::npos) << "1st gear in km/h";
+}
 
 // The speed table and the sheet in mph: the table's texts and the sheet's speed axis.
 TEST(SpeedUnit, TableAndSheetShowMiles) {
