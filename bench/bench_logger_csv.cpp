@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "calc/log_dots.h"
 #include "calc/log_summary.h"
 #include "formats/logger_csv.h"
 #include "formats/machine_file.h"
@@ -81,6 +82,24 @@ void BM_SummariseMillionSamples(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SummariseMillionSamples)->Unit(benchmark::kMillisecond);
+
+// What the window does with the log after every edit of the plan: each sample's gear, and
+// the dots a chart of 1000 x 700 pixels can show.
+void BM_ChartDotsOfMillionSamples(benchmark::State& state) {
+  zv::Model m;
+  zv::ApplyDefaultSettings(m);
+  zv::LoadMachineFile(m, fs::path(ZV_SAMPLE_DIR) / "ZO4.RAT", zv::LegacyEncoding::Windows1252);
+  const zv::LoggerLog log = zv::ReadLoggerCsv(Log().Path());
+  std::size_t drawn = 0;
+  for (auto _ : state) {
+    const std::vector<zv::LogDot> dots = zv::LogDotsOf(m, log.samples);
+    const std::vector<zv::LogDot> kept = zv::ThinnedDots(dots, m.MaxNe, m.MaxSpeed, 1000, 700);
+    drawn = kept.size();
+    benchmark::DoNotOptimize(kept.data());
+  }
+  state.counters["drawn"] = static_cast<double>(drawn);
+}
+BENCHMARK(BM_ChartDotsOfMillionSamples)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
