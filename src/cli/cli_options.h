@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "model/indexed_array.h"
+
 namespace zv::cli {
 
 // A whole number of plain digits from lo to hi.
@@ -12,5 +14,21 @@ std::optional<int> WholeInRange(const std::string& text, int lo, int hi);
 inline std::optional<int> EngineSpeedOption(const std::string& text) {
   return WholeInRange(text, 5000, 24000);
 }
+
+// --speeds S1,...,S6: the requested speed of each gear, whole km/h from 0 to 999.
+struct SpeedsOption {
+  std::optional<PerGear<int>> speeds;
+  std::string error;  // why the text is refused, when it is
+};
+SpeedsOption ParseSpeedsOption(const std::string& text);
+
+// --manual GEAR:MINUS:PLUS: gear 1..6 held inside its own window of MINUS below and PLUS above
+// the request, each 1..21 km/h.
+struct ManualWindow {
+  int gear = 0;
+  int minus = 0;
+  int plus = 0;
+};
+std::optional<ManualWindow> ParseManualOption(const std::string& text);
 
 }  // namespace zv::cli

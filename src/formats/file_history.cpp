@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formats/number_text.h"
 #include "model/text_case.h"
 
 namespace zv {
@@ -26,6 +27,24 @@ bool FileHistory::Remove(const std::string& path) {
   if (found == entries_.end()) return false;
   entries_.erase(found);
   return true;
+}
+
+FileHistory StoredHistory(const std::vector<SettingsValue>& values, int longest,
+                          const std::function<bool(const std::string&)>& exists) {
+  const auto text = [&values](const std::string& name) {
+    const auto found = std::find_if(values.begin(), values.end(),
+                                    [&](const SettingsValue& v) { return v.name == name; });
+    return found == values.end() ? std::string() : found->text;
+  };
+  FileHistory history;
+  const auto count = ParseInt32(text("0"));
+  if (!count || *count <= 0) return history;
+  const int kept = std::min(*count, longest > 0 ? longest : 1000);
+  for (int i = 1; i <= kept; ++i) {
+    const std::string path = text(std::to_string(i));
+    if (exists(path)) history.Append(path);
+  }
+  return history;
 }
 
 std::string SaveName(const std::string& typed, const std::string& key) {

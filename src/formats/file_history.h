@@ -1,8 +1,11 @@
 #pragma once
 // The recently used data files of the loaded machine, newest first.
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "formats/settings_text.h"
 
 namespace zv {
 
@@ -23,6 +26,12 @@ public:
 private:
   std::vector<std::string> entries_;
 };
+
+// The list as the settings store keeps it in a key's values: "0" the count, "1".."n" the
+// paths, newest first. At most `longest` entries are taken (1000 when it is not positive);
+// entries that are missing or for which exists() is false are dropped.
+FileHistory StoredHistory(const std::vector<SettingsValue>& values, int longest,
+                          const std::function<bool(const std::string&)>& exists);
 
 // File names typed in the file dialog, by the rules of its modes (key: the machine key, the
 // extension of its data files).
