@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using zv::fuzz::Check;
   const zv::SettingsText store = zv::ParseSettingsText(zv::fuzz::Text(data, size));
   const int longest = HistoryLength(store);
-  const int limit = longest > 0 ? longest : 1000;
+  const int limit = zv::HistoryLength(longest);
   for (const zv::SettingsKey& key : store.keys) {
     const zv::FileHistory stored = zv::StoredHistory(key.values, longest, Exists);
     Check(stored.Count() <= limit, "a stored history is read up to its length");
@@ -47,12 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     zv::FileHistory history;
     for (const std::string& path : stored.Entries()) {
-      const int before = history.Count();
       history.Add(path, longest);
       Check(zv::LowerAscii(history.Entries().front()) == zv::LowerAscii(path),
             "an added file is on top");
-      Check(history.Count() <= std::max(before, std::max(longest, 1)),
-            "the history does not grow beyond its length");
+      Check(history.Count() <= limit, "the history does not grow beyond its length");
     }
     for (const std::string& path : stored.Entries()) {
       const int before = history.Count();

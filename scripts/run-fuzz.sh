@@ -9,8 +9,9 @@
 # (fuzz/dict/<target>.dict). After each target its figures are printed and added to the table
 # build/fuzz/report.txt; its whole output is in build/fuzz/logs/<target>.log.
 #
-# Exits non-zero when a target found a crash, a hang or a sanitizer report; the input that
-# caused it is left as build/fuzz/<target>-crash-<hash> (or -timeout-, -leak-, -oom-).
+# Exits non-zero when a target found a crash, a hang, an input that took nearly as long, or a
+# sanitizer report; the input is left as build/fuzz/<target>-crash-<hash> (or -timeout-,
+# -slow-unit-, -leak-, -oom-).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -46,12 +47,12 @@ last_status() {
 
 # What a failed run found, from its log.
 fault_of() {
-  if grep -q 'libFuzzer: timeout' "$1"; then echo hang
-  elif grep -q 'LeakSanitizer' "$1"; then echo leak
-  elif grep -q 'out-of-memory' "$1"; then echo out-of-memory
+  if grep -q 'Broken promise' "$1"; then echo broken-promise
+  elif grep -q 'libFuzzer: timeout' "$1"; then echo hang
+  elif grep -q 'ERROR: LeakSanitizer' "$1"; then echo leak
+  elif grep -q 'libFuzzer: out-of-memory' "$1"; then echo out-of-memory
   elif grep -q 'runtime error:' "$1"; then echo undefined-behaviour
-  elif grep -q 'AddressSanitizer' "$1"; then echo memory-error
-  elif grep -q 'Broken promise' "$1"; then echo broken-promise
+  elif grep -q 'ERROR: AddressSanitizer' "$1"; then echo memory-error
   else echo crash
   fi
 }
@@ -87,16 +88,20 @@ run_target() {
   execs=$(final_stat number_of_executed_units "$log")
   per_second=$(final_stat average_exec_per_sec "$log")
   read -r cov ft corpus_size <<<"$(last_status "$log")"
-  if [ "$status" -eq 0 ]; then
-    result=ok
-  else
+  if [ "$status" -ne 0 ]; then
     result=$(fault_of "$log")
+  elif grep -q 'slow-unit-' "$log"; then
+    result=slow-input  # one input took as long as the timeout, without quite passing it
+  else
+    result=ok
+  fi
+  if [ "$result" != ok ]; then
     failed+=("$target")
   fi
   printf '%-14s %7s %11s %8s %6s %7s %-12s %s\n' "$target" "$seconds" "${execs:--}" \
     "${per_second:--}" "${cov:--}" "${ft:--}" "${corpus_size:--}" "$result" | tee -a "$report"
-  if [ "$status" -ne 0 ]; then
-    grep -m1 -E 'Broken promise|ERROR:|runtime error:' "$log" || true
+  if [ "$result" != ok ]; then
+    grep -m1 -E 'Broken promise|ERROR:|runtime error:|Slowest unit' "$log" || true
     grep -m1 'Test unit written to' "$log" || true
     echo "    see $log"
   fi

@@ -7,6 +7,10 @@
 
 namespace zv {
 
+int HistoryLength(int hisNum) {
+  return hisNum > 0 ? std::min(hisNum, kMaxHistoryLength) : kMaxHistoryLength;
+}
+
 void FileHistory::Add(const std::string& path, int longest) {
   const std::string lower = LowerAscii(path);
   const auto found = std::find_if(entries_.begin(), entries_.end(),
@@ -19,7 +23,8 @@ void FileHistory::Add(const std::string& path, int longest) {
     return;
   }
   entries_.insert(entries_.begin(), path);
-  if (longest >= 0 && Count() > longest) entries_.resize(static_cast<std::size_t>(longest));
+  const int kept = HistoryLength(longest);
+  if (Count() > kept) entries_.resize(static_cast<std::size_t>(kept));
 }
 
 bool FileHistory::Remove(const std::string& path) {
@@ -39,7 +44,7 @@ FileHistory StoredHistory(const std::vector<SettingsValue>& values, int longest,
   FileHistory history;
   const auto count = ParseInt32(text("0"));
   if (!count || *count <= 0) return history;
-  const int kept = std::min(*count, longest > 0 ? longest : 1000);
+  const int kept = std::min(*count, HistoryLength(longest));
   for (int i = 1; i <= kept; ++i) {
     const std::string path = text(std::to_string(i));
     if (exists(path)) history.Append(path);
