@@ -2,13 +2,12 @@
 // What the fuzz targets share: a check that halts when a reader breaks a promise, the sample
 // machine as the program loads it, and a scratch file for the readers that take a path.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -45,12 +44,13 @@ inline const Model& SampleMachine() {
 }
 
 // A file of this process in the temporary folder, for readers that take a path: each
-// Write() replaces its content. Removed when the process ends normally.
+// Write() replaces its content. Removed when the process ends normally. Its random name keeps
+// replays that run side by side (ctest -j) apart.
 class ScratchFile {
 public:
   explicit ScratchFile(const std::string& extension)
       : path_(std::filesystem::temp_directory_path() /
-              ("zv-fuzz-" + std::to_string(::getpid()) + "." + extension)) {}
+              ("zv-fuzz-" + std::to_string(std::random_device{}()) + "." + extension)) {}
   ~ScratchFile() {
     std::error_code ignored;
     std::filesystem::remove(path_, ignored);
