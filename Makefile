@@ -3,14 +3,16 @@
 #   make test  install what is missing, build, run every test (plain, sanitizers, fuzzer)
 
 FUZZ_SECONDS ?= 30
+# `make fuzz-long`: how long each fuzz target runs.
+FUZZ_LONG_SECONDS ?= 600
 # The tests run in parallel: each one keeps its files in a folder of its own.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # The package `make package` writes: named by the project's version and this machine's architecture.
 VERSION := $(shell grep -m1 -o 'Zorvanta VERSION [0-9.]*' CMakeLists.txt | cut -d' ' -f3)
 PACKAGE_FILE = build/zorvanta_$(VERSION)_$(shell dpkg --print-architecture 2>/dev/null || echo amd64).deb
 
-.PHONY: run test deps check-includes release package dev asan bench test-dev test-asan test-fuzz \
-        test-package bench-cli format clean
+.PHONY: run test deps check-includes release package dev asan fuzz bench bench-cli test-dev \
+        test-asan test-fuzz fuzz-long test-package format clean
 
 run: release
 	@scripts/run.sh
@@ -50,10 +52,18 @@ test-asan: asan
 test-package: package
 	tests/tools/test_package.sh $(PACKAGE_FILE)
 
-test-fuzz:
+# The libFuzzer targets of every reader (clang, sanitizers, assertions on).
+fuzz:
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz
+
+# Each target for FUZZ_SECONDS (30 s in CI), then the table in build/fuzz/report.txt.
+test-fuzz: fuzz
 	scripts/run-fuzz.sh $(FUZZ_SECONDS)
+
+# The same for FUZZ_LONG_SECONDS (10 minutes) each, one target after the other.
+fuzz-long: deps fuzz
+	scripts/run-fuzz.sh $(FUZZ_LONG_SECONDS)
 
 bench: deps
 	cmake --preset bench >/dev/null

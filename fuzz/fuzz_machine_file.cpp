@@ -1,14 +1,15 @@
 // Feeds arbitrary bytes to the machine-file reader and, when they load, computes the
-// speed table: nothing may crash, hang or trip a sanitizer.
+// speed table for every option the window offers: nothing may crash, hang or trip a
+// sanitizer or a bounds assertion.
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "calc/speed_table.h"
 #include "formats/machine_file.h"
+#include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const auto bytes = zv::fuzz::Text(data, size);
   for (const auto legacy : {zv::LegacyEncoding::Windows1252, zv::LegacyEncoding::ShiftJis}) {
     zv::Model m;
     m.DecimalSep = legacy == zv::LegacyEncoding::ShiftJis ? '.' : ',';

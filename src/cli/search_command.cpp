@@ -23,29 +23,13 @@ struct SearchOptions {
   std::optional<std::string> logPath;  // the speeds come from this log instead
   LogColumnOptions logColumns;
   SpeedUnit unit = SpeedUnit::Kmh;  // of the speeds and tolerances typed and shown
-  struct Manual {
-    int gear;
-    int minus;
-    int plus;
-  };
-  std::vector<Manual> manual;
+  std::vector<ManualWindow> manual;
   int priority = 0;
   int minPlan = 1;
   std::optional<float> tyre;
   std::optional<int> shiftNe;
   bool json = false;
 };
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    const auto at = text.find(sep, start);
-    parts.push_back(text.substr(start, at - start));
-    if (at == std::string::npos) return parts;
-    start = at + 1;
-  }
-}
 
 std::optional<SearchOptions> ParseSearchOptions(const std::vector<std::string>& args,
                                                 char decimalSep) {
@@ -66,13 +50,9 @@ std::optional<SearchOptions> ParseSearchOptions(const std::vector<std::string>& 
       if (!unit) return fail(kUnitOptionError);
       o.unit = *unit;
     } else if (a == "--speeds") {
-      const auto parts = Split(value(), ',');
-      if (parts.size() != kGearCount) return fail("--speeds takes six speeds in km/h: S1,...,S6");
-      for (int g = 1; g <= kGearCount; ++g) {
-        const auto v = WholeInRange(parts[static_cast<std::size_t>(g - 1)], 0, 999);
-        if (!v) return fail("--speeds takes six whole speeds from 0 to 999 km/h");
-        o.speeds[g] = *v;
-      }
+      const SpeedsOption speeds = ParseSpeedsOption(value());
+      if (!speeds.speeds) return fail(speeds.error);
+      o.speeds = *speeds.speeds;
       haveSpeeds = true;
     } else if (a == "--speeds-from-log") {
       const std::string path = value();
@@ -83,17 +63,11 @@ std::optional<SearchOptions> ParseSearchOptions(const std::vector<std::string>& 
       if (!ref) return fail(a + " takes the name of a column of the log");
       (a == "--rpm-column" ? o.logColumns.rpm : o.logColumns.speed) = *ref;
     } else if (a == "--manual") {
-      const auto parts = Split(value(), ':');
-      std::optional<int> g, minus, plus;
-      if (parts.size() == 3) {
-        g = WholeInRange(parts[0], 1, 6);
-        minus = WholeInRange(parts[1], 1, 21);
-        plus = WholeInRange(parts[2], 1, 21);
-      }
-      if (!g || !minus || !plus) {
+      const auto manual = ParseManualOption(value());
+      if (!manual) {
         return fail("--manual takes GEAR:MINUS:PLUS, a gear 1..6 and tolerances 1..21 km/h");
       }
-      o.manual.push_back({*g, *minus, *plus});
+      o.manual.push_back(*manual);
     } else if (a == "--priority") {
       const auto g = WholeInRange(value(), 1, 6);
       if (!g) return fail("--priority takes a gear from 1 to 6");

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "formats/number_text.h"
 #include "model/text_case.h"
 
 namespace zv {
+
+int HistoryLength(int hisNum) {
+  return hisNum > 0 ? std::min(hisNum, kMaxHistoryLength) : kMaxHistoryLength;
+}
 
 void FileHistory::Add(const std::string& path, int longest) {
   const std::string lower = LowerAscii(path);
@@ -18,7 +23,8 @@ void FileHistory::Add(const std::string& path, int longest) {
     return;
   }
   entries_.insert(entries_.begin(), path);
-  if (longest >= 0 && Count() > longest) entries_.resize(static_cast<std::size_t>(longest));
+  const int kept = HistoryLength(longest);
+  if (Count() > kept) entries_.resize(static_cast<std::size_t>(kept));
 }
 
 bool FileHistory::Remove(const std::string& path) {
@@ -26,6 +32,24 @@ bool FileHistory::Remove(const std::string& path) {
   if (found == entries_.end()) return false;
   entries_.erase(found);
   return true;
+}
+
+FileHistory StoredHistory(const std::vector<SettingsValue>& values, int longest,
+                          const std::function<bool(const std::string&)>& exists) {
+  const auto text = [&values](const std::string& name) {
+    const auto found = std::find_if(values.begin(), values.end(),
+                                    [&](const SettingsValue& v) { return v.name == name; });
+    return found == values.end() ? std::string() : found->text;
+  };
+  FileHistory history;
+  const auto count = ParseInt32(text("0"));
+  if (!count || *count <= 0) return history;
+  const int kept = std::min(*count, HistoryLength(longest));
+  for (int i = 1; i <= kept; ++i) {
+    const std::string path = text(std::to_string(i));
+    if (exists(path)) history.Append(path);
+  }
+  return history;
 }
 
 std::string SaveName(const std::string& typed, const std::string& key) {

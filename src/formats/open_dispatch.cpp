@@ -22,16 +22,23 @@ std::string FolderOf(const std::filesystem::path& path) {
 
 OpenedFile OpenAndClassify(const Model& m, const std::filesystem::path& path,
                            LegacyEncoding legacy) {
-  OpenedFile f;
-  f.path = path;
   const auto file = ReadFileBytes(path, std::max(kMaxDataFileBytes, kMaxMachineFileBytes));
   if (!file.ok()) {
+    OpenedFile f;
+    f.path = path;
     f.kind = OpenKind::Unreadable;
     f.error = file.error;
     f.missing = file.missing;
     return f;
   }
-  f.rest.emplace(DecodeToUtf8(file.bytes, legacy));
+  return ClassifyFileBytes(m, path, file.bytes, legacy);
+}
+
+OpenedFile ClassifyFileBytes(const Model& m, const std::filesystem::path& path,
+                             std::string_view bytes, LegacyEncoding legacy) {
+  OpenedFile f;
+  f.path = path;
+  f.rest.emplace(DecodeToUtf8(bytes, legacy));
   f.firstItem = f.rest->ReadItem().value_or("");
   const std::string kind = f.firstItem.substr(0, 4);
   if (kind == "LIST") {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "formats/item_reader.h"
 #include "formats/text_decoding.h"
@@ -36,6 +37,10 @@ struct OpenedFile {
 // m (none while MachineKey is empty). Changes nothing: the readers take the opened file.
 OpenedFile OpenAndClassify(const Model& m, const std::filesystem::path& path,
                            LegacyEncoding legacy);
+
+// What OpenAndClassify decides once the file's bytes are read: everything but Unreadable.
+OpenedFile ClassifyFileBytes(const Model& m, const std::filesystem::path& path,
+                             std::string_view bytes, LegacyEncoding legacy);
 
 // The machine named by a data file's first item: from the sixth character up to the first
 // "." ("FROM:ZO4.RAT" names ZO4).

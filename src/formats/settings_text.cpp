@@ -5,7 +5,31 @@
 namespace zv {
 namespace {
 
+bool IsControl(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (u < 0x20 && c != '\t') || u == 0x7f;
+}
+
+// "\xHH" for a byte.
+void AppendHex(std::string& out, char c) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  const auto u = static_cast<unsigned char>(c);
+  out += "\\x";
+  out += kDigits[u >> 4];
+  out += kDigits[u & 0x0f];
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// Every name and value is written so that it reads back as it was: line breaks, other control
+// characters and, in text that is not UTF-8, the bytes beyond ASCII are escaped.
 std::string Escape(std::string_view s, bool isName) {
+  const bool utf8 = IsValidUtf8(s);
   std::string out;
   out.reserve(s.size());
   for (const char c : s) {
@@ -15,6 +39,8 @@ std::string Escape(std::string_view s, bool isName) {
       out += "\\n";
     } else if (c == '\r') {
       out += "\\r";
+    } else if (IsControl(c) || (!utf8 && static_cast<unsigned char>(c) >= 0x80)) {
+      AppendHex(out, c);
     } else if (isName && (c == '=' || c == '[' || c == ';')) {
       out += '\\';
       out += c;
@@ -32,7 +58,12 @@ std::string Unescape(std::string_view s) {
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] == '\\' && i + 1 < s.size()) {
       const char n = s[++i];
-      out += n == 'n' ? '\n' : n == 'r' ? '\r' : n;
+      if (n == 'x' && i + 2 < s.size() && HexValue(s[i + 1]) >= 0 && HexValue(s[i + 2]) >= 0) {
+        out += static_cast<char>(HexValue(s[i + 1]) * 16 + HexValue(s[i + 2]));
+        i += 2;
+      } else {
+        out += n == 'n' ? '\n' : n == 'r' ? '\r' : n;
+      }
     } else {
       out += s[i];
     }
@@ -54,8 +85,7 @@ std::size_t NameEnd(std::string_view line) {
 
 bool HasControlCharacters(std::string_view line) {
   for (const char c : line) {
-    const auto u = static_cast<unsigned char>(c);
-    if ((u < 0x20 && c != '\t') || u == 0x7f) return true;
+    if (IsControl(c)) return true;
   }
   return false;
 }
@@ -71,6 +101,7 @@ SettingsText ParseSettingsText(std::string_view bytes) {
   }
   int lineNumber = 0;
   int textLines = 0;
+  bool toRoot = true;  // values before the first key, and after "[]", belong to the root
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     std::size_t end = bytes.find_first_of("\r\n", pos);
@@ -92,7 +123,9 @@ SettingsText ParseSettingsText(std::string_view bytes) {
     ++textLines;
     if (line.front() == ';') continue;
     if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
-      result.keys.push_back({std::string(line.substr(1, line.size() - 2)), {}});
+      // "[]" names the root again: its values join those before the first key.
+      toRoot = line.size() == 2;
+      if (!toRoot) result.keys.push_back({std::string(line.substr(1, line.size() - 2)), {}});
       continue;
     }
     const std::size_t eq = NameEnd(line);
@@ -100,9 +133,12 @@ SettingsText ParseSettingsText(std::string_view bytes) {
       if (result.unreadLines++ == 0) result.firstUnreadLine = lineNumber;
       continue;
     }
-    if (result.keys.empty()) result.keys.push_back({});
+    if (toRoot && (result.keys.empty() || !result.keys.front().path.empty())) {
+      result.keys.insert(result.keys.begin(), SettingsKey{});
+    }
+    SettingsKey& key = toRoot ? result.keys.front() : result.keys.back();
     const std::string_view rawName = line.substr(0, eq);
-    result.keys.back().values.push_back(
+    key.values.push_back(
         {rawName == "@" ? std::string() : Unescape(rawName), Unescape(line.substr(eq + 1))});
   }
   // Mostly garbage: not a settings file that was damaged here and there.

@@ -6,9 +6,12 @@
 //   [Software\Tarnwick\Zorvanta]
 //   His_Num=6
 //   @=default value       "@" is the key's default value (the empty name)
+//   []                    the root again: the values that follow belong to it
 //
 // UTF-8; lines end with LF, CR LF or CR. In names "\", "=", "[", ";" and a leading "@" are
-// escaped with "\"; in names and values "\n" and "\r" stand for line breaks and "\\" for "\".
+// escaped with "\"; in names and values "\n" and "\r" stand for line breaks, "\\" for "\" and
+// "\xHH" for the byte HH: another control character, or a byte beyond ASCII of a text that is not
+// UTF-8. So every name and value written reads back as it was.
 
 #include <cstddef>
 #include <string>
@@ -28,7 +31,7 @@ struct SettingsKey {
 };
 
 struct SettingsText {
-  std::vector<SettingsKey> keys;  // the root first when it has values
+  std::vector<SettingsKey> keys;  // the root (empty path) first when it has values
   // Lines that are neither a comment, a key, a value nor blank, or not UTF-8 text (control
   // characters other than tab); they are lost at the next write.
   int unreadLines = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "formats/number_text.h"
 #include "shell/registry.h"
 
 namespace zv {
@@ -16,19 +15,13 @@ std::string HistoryKey(const Model& m) {
 }  // namespace
 
 FileHistory LoadHistory(const Model& m) {
-  FileHistory history;
   const std::string key = HistoryKey(m);
-  if (m.ExtNumber == 0 && RegReadText(RegRoot::CurrentUser, key, "") != m.MachineName)
-    return history;
-  const auto count = ParseInt32(RegReadText(RegRoot::CurrentUser, key, "0"));
-  if (!count || *count <= 0) return history;
-  // Entries beyond the history's length would never be shown.
-  const int kept = std::min(*count, m.HisNum > 0 ? m.HisNum : 1000);
-  for (int i = 1; i <= kept; ++i) {
-    const std::string path = RegReadText(RegRoot::CurrentUser, key, std::to_string(i));
-    if (FileExists(path)) history.Append(path);
+  if (m.ExtNumber == 0 && RegReadText(RegRoot::CurrentUser, key, "") != m.MachineName) return {};
+  std::vector<SettingsValue> values;
+  for (RegValue& v : RegReadValues(RegRoot::CurrentUser, key)) {
+    values.push_back({std::move(v.name), std::move(v.text)});
   }
-  return history;
+  return StoredHistory(values, m.HisNum, FileExists);
 }
 
 void SaveHistory(const Model& m, const FileHistory& history,

@@ -1,8 +1,7 @@
 #include "shell/messages.h"
 
+#include "formats/caption_file.h"
 #include "formats/file_bytes.h"
-#include "formats/item_reader.h"
-#include "formats/text_decoding.h"
 
 namespace zv {
 
@@ -101,15 +100,8 @@ std::string LoadMessages(Model& m) {
     return name + ": " + file.error;
   }
   Fill(m, builtIn);
-  ItemReader in(DecodeToUtf8(
-      file.bytes, m.JapanLocale == 1 ? LegacyEncoding::ShiftJis : LegacyEncoding::Windows1252));
-  if (auto line = in.ReadLine()) m.ProductName = *line;
-  if (auto line = in.ReadLine()) m.ChangedSuffix = *line;
-  for (int i = 0; i < kMessageCount; ++i) {
-    auto line = in.ReadLine();
-    if (!line) break;
-    m.Msg[i] = *line;
-  }
+  ReadCaptionText(m, file.bytes,
+                  m.JapanLocale == 1 ? LegacyEncoding::ShiftJis : LegacyEncoding::Windows1252);
   return {};
 }
 

@@ -9,13 +9,12 @@
 #include <QTemporaryFile>
 #include <QTime>
 
-#include <array>
 #include <optional>
 
 #include "formats/file_bytes.h"
+#include "formats/ini_import.h"
 #include "formats/number_text.h"
 #include "formats/text_decoding.h"
-#include "model/text_case.h"
 #include "shell/registry.h"
 
 namespace zv {
@@ -126,64 +125,9 @@ int ImportIniFile(const std::string& appPath, char decimalSep) {
   const FileBytes file = ReadFileBytes(PathFromUtf8(iniPath.toStdString()), 1024 * 1024);
   if (!file.ok()) return 0;
   const std::string text = DecodeToUtf8(file.bytes, LegacyEncoding::Windows1252);
-
-  struct Engine {
-    const char* key;
-    const char* value;
-    int lo;
-    int hi;
-  };
-  static constexpr std::array<Engine, 4> kRanged{{{"CHECK_NE", "Check_Ne", 5000, 24000},
-                                                  {"SHIFT_NE", "Shift_Ne", 5000, 24000},
-                                                  {"MAX_SPEED", "Max_Speed", 100, 340},
-                                                  {"MAX_NE", "Max_Ne", 5000, 24000}}};
-  static constexpr std::array<const char*, 6> kColorKeys{"1st", "2nd", "3rd", "4th", "5th", "6th"};
-
   int written = 0;
-  auto write = [&](const std::string& name, const std::string& value) {
-    if (RegWriteText(RegRoot::CurrentUser, kProgramKey, name, value)) ++written;
-  };
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(start, end - start);
-    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-    const auto eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    const std::string key = line.substr(0, eq);
-    const std::string value = line.substr(eq + 1);
-    if (key == "TYRE_L") {
-      const auto v = ParseDecimal(NormalizeDecimal(value, decimalSep), decimalSep);
-      if (v && *v >= 1.0 && *v <= 3.0)
-        write("Tyre_L", SingleText(static_cast<float>(*v), decimalSep));
-      continue;
-    }
-    bool handled = false;
-    for (const Engine& e : kRanged) {
-      if (key != e.key) continue;
-      handled = true;
-      const auto v = ParseInt32(NormalizeDecimal(value, decimalSep), decimalSep);
-      if (v && *v >= e.lo && *v <= e.hi) write(e.value, std::to_string(*v));
-    }
-    if (handled) continue;
-    if (key == "LIST_FILE") write("List_File", value);
-    if (key == "LIST_PATH") write("List_Path", value);
-    if (key == "DATA_PATH") write("Data_Path", value);
-    if (key == "FONT") write("Pr_Font", value);
-    if (key == "SEPARATE_34") write("Separate_34", value);
-    if (key == "QUICKQUIT") write("QuickQuit", UpperAscii(value));
-    if (key == "LANGUAGE") write("Language", UpperAscii(value));
-    if (key == "HISTORY") {
-      if (const auto v = ParseInt32(NormalizeDecimal(value, decimalSep), decimalSep)) {
-        write("His_Num", std::to_string(*v));
-      }
-    }
-    for (std::size_t g = 0; g < kColorKeys.size(); ++g) {
-      if (key != kColorKeys[g]) continue;
-      if (const auto v = ParseInt32(value))
-        write("Color_" + std::to_string(g + 1), std::to_string(*v));
-    }
+  for (const SettingsValue& v : IniImportValues(text, decimalSep)) {
+    if (RegWriteText(RegRoot::CurrentUser, kProgramKey, v.name, v.text)) ++written;
   }
   QFile::remove(iniPath);
   return written;

@@ -56,6 +56,52 @@ TEST(SettingsText, WhatIsWrittenReadsBackIncludingRootValuesAndEscapes) {
   }
 }
 
+// Whatever the program stores reads back as it was: a folder's name may hold control
+// characters, an imported INI line anything, and a name need not be UTF-8.
+TEST(SettingsText, AnyNameAndTextReadsBackAsItWas) {
+  const std::vector<SettingsValue> values{
+      {"Language",
+       "GGE\xC2\xBDG1\x0B\xC3\x83"
+       "E="},  // a vertical tab, from ZORVANTA.INI
+      {"Data_Path", "/home/rider/DAT\x01\x1F\x7F"},
+      {"List_Path", "/home/r\xF6ssler/LIST"},  // Windows-1252, not UTF-8
+      {"tab\there", "\\x41 is not an escape here"},
+      {std::string("nul\0name", 8), std::string("a\0b", 3)},
+      {"\xFF@=[;", "\xC3"},
+  };
+  const std::string written = FormatSettingsText({{"K", values}});
+  const SettingsText back = ParseSettingsText(written);
+  EXPECT_FALSE(back.binary);
+  EXPECT_EQ(back.unreadLines, 0) << written;
+  ASSERT_EQ(back.keys.size(), 1u);
+  ASSERT_EQ(back.keys[0].values.size(), values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    EXPECT_EQ(back.keys[0].values[i].name, values[i].name) << i;
+    EXPECT_EQ(back.keys[0].values[i].text, values[i].text) << i;
+  }
+}
+
+// "[]" names the root again; its values join the root's, which stands first, so that the store
+// reads the same before and after it is written.
+TEST(SettingsText, AnEmptyKeyNamesTheRoot) {
+  for (const std::string text : {"A=1\n[K]\nB=2\n[]\nC=3\n", "[K]\nB=2\n[]\nA=1\nC=3\n"}) {
+    SCOPED_TRACE(text);
+    const SettingsText t = ParseSettingsText(text);
+    EXPECT_EQ(t.unreadLines, 0);
+    ASSERT_EQ(t.keys.size(), 2u);
+    EXPECT_EQ(t.keys[0].path, "");
+    ASSERT_EQ(t.keys[0].values.size(), 2u);
+    EXPECT_EQ(t.keys[0].values[0].name, "A");
+    EXPECT_EQ(t.keys[0].values[1].name, "C");
+    EXPECT_EQ(ValueOf(t, "K", "B"), "2");
+    const SettingsText back = ParseSettingsText(FormatSettingsText(t.keys));
+    ASSERT_EQ(back.keys.size(), 2u);
+    EXPECT_EQ(back.keys[0].values.size(), 2u);
+    EXPECT_EQ(ValueOf(back, "", "C"), "3");
+  }
+  EXPECT_TRUE(ParseSettingsText("[]\n; nothing in it\n").keys.empty());
+}
+
 TEST(SettingsText, DamagedLinesAreCountedAndTheRestIsRead) {
   struct Case {
     std::string text;

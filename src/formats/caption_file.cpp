@@ -1,0 +1,18 @@
+#include "formats/caption_file.h"
+
+#include "formats/item_reader.h"
+
+namespace zv {
+
+void ReadCaptionText(Model& m, std::string_view bytes, LegacyEncoding legacy) {
+  ItemReader in(DecodeToUtf8(bytes, legacy));
+  if (auto line = in.ReadLine()) m.ProductName = *line;
+  if (auto line = in.ReadLine()) m.ChangedSuffix = *line;
+  for (int i = m.Msg.first; i <= m.Msg.last; ++i) {
+    auto line = in.ReadLine();
+    if (!line) break;
+    m.Msg[i] = *line;
+  }
+}
+
+}  // namespace zv
