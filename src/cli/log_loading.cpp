@@ -13,6 +13,14 @@ std::string Where(const std::string& path, long line) {
 
 }  // namespace
 
+bool TakeLogColumnOption(const std::string& option, const std::string& value,
+                         LogColumnOptions& columns) {
+  const auto ref = ParseLogColumnRef(value);
+  if (!ref) return false;
+  (option == "--rpm-column" ? columns.rpm : columns.speed) = *ref;
+  return true;
+}
+
 std::optional<LoggerLog> LoadLogForCli(const std::string& path, const LogColumnOptions& columns,
                                        const RegionalSettings& regional) {
   LogReadOptions options;

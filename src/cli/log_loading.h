@@ -17,6 +17,13 @@ struct LogColumnOptions {
   std::optional<LogColumnRef> speed;
 };
 
+// Takes --rpm-column or --speed-column with its value; false when the name is empty.
+bool TakeLogColumnOption(const std::string& option, const std::string& value,
+                         LogColumnOptions& columns);
+inline bool IsLogColumnOption(const std::string& arg) {
+  return arg == "--rpm-column" || arg == "--speed-column";
+}
+
 // Reads the log. Prints skipped rows as a warning, and why the log was refused as an error
 // (with the file and line, and the columns when they were not recognised). Nothing when the
 // log was refused.

@@ -43,10 +43,10 @@ std::optional<LogSummaryOptions> ParseLogSummaryOptions(const std::vector<std::s
       const auto unit = UnitOption(value());
       if (!unit) return fail(kUnitOptionError);
       o.unit = *unit;
-    } else if (a == "--rpm-column" || a == "--speed-column") {
-      const auto ref = ParseLogColumnRef(value());
-      if (!ref) return fail(a + " takes the name of a column of the log");
-      (a == "--rpm-column" ? o.columns.rpm : o.columns.speed) = *ref;
+    } else if (IsLogColumnOption(a)) {
+      if (!TakeLogColumnOption(a, value(), o.columns)) {
+        return fail(a + " takes the name of a column of the log");
+      }
     } else if (a.rfind("--", 0) == 0) {
       return fail("unknown option " + a);
     } else {

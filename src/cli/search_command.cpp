@@ -58,10 +58,10 @@ std::optional<SearchOptions> ParseSearchOptions(const std::vector<std::string>& 
       const std::string path = value();
       if (path.empty()) return fail("--speeds-from-log takes the log file (CSV) of a data logger");
       o.logPath = path;
-    } else if (a == "--rpm-column" || a == "--speed-column") {
-      const auto ref = ParseLogColumnRef(value());
-      if (!ref) return fail(a + " takes the name of a column of the log");
-      (a == "--rpm-column" ? o.logColumns.rpm : o.logColumns.speed) = *ref;
+    } else if (IsLogColumnOption(a)) {
+      if (!TakeLogColumnOption(a, value(), o.logColumns)) {
+        return fail(a + " takes the name of a column of the log");
+      }
     } else if (a == "--manual") {
       const auto manual = ParseManualOption(value());
       if (!manual) {
