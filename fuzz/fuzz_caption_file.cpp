@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zv::ReadCaptionText(m, bytes, legacy);
     CheckText(m.ProductName);
     CheckText(m.ChangedSuffix);
-    for (const std::string& message : m.Msg) CheckText(message);
+    for (int i = 0; i < zv::kMessageCount; ++i) CheckText(m.Texts(zv::MsgKey(i)));
   }
   // The padding of speed captions: any width, any text; the text is always kept whole.
   const int n = size > 0 ? static_cast<std::int8_t>(data[0]) : 4;

@@ -24,7 +24,7 @@ void FillNeAfter(CompareEntry& e) {
 
 CompareEntry EntryOfPlan(const Model& m) {
   CompareEntry e;
-  e.name = JapaneseTexts(m) ? "処理中のデータ" : "Process Data";
+  e.name = m.Texts(TextKey::ProcessData);
   e.title = m.Remark;
   if (m.MachineKey.empty()) return e;
   e.primaryLabel = m.PrimaryTable[m.PrimaryIdx].Label;

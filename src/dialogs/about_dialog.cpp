@@ -230,7 +230,7 @@ AboutDialog::AboutDialog(const Model& m, QWidget* parent, AboutOptions options)
     const int w = std::max(english.width(), japaneseTitle_->sizeHint().width() + 16);
     japaneseTitle_->setGeometry((width() - w) / 2, english.top(), w, english.height());
   }
-  japaneseTitle_->setVisible(JapaneseTexts(m_));
+  japaneseTitle_->setVisible(m_.Texts.Japanese());
 
   line1_ = Line(this, "Line1", 300, kShadow);
   line2_ = Line(this, "Line2", 310, Qt::black);

@@ -45,8 +45,8 @@ CompareDialog::CompareDialog(Model& model, QWidget* parent) : QDialog(parent), m
   setObjectName(QStringLiteral("Form5"));
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(QStringLiteral("#Form5 { background: rgb(0,0,128); }"));
-  setWindowTitle(JapaneseTexts(m_) ? QStringLiteral("ファイル比較")
-                                   : QStringLiteral("File Compare"));
+  setWindowTitle(m_.Texts.Japanese() ? QStringLiteral("ファイル比較")
+                                     : QStringLiteral("File Compare"));
   setFixedSize(Px(7690), Px(7300));
   BuildTable();
   BuildFilePanel();
@@ -58,7 +58,7 @@ CompareDialog::CompareDialog(Model& model, QWidget* parent) : QDialog(parent), m
 }
 
 void CompareDialog::BuildTable() {
-  const bool japanese = JapaneseTexts(m_);
+  const bool japanese = m_.Texts.Japanese();
   Text(this, QStringLiteral("Label13"), QStringLiteral("Filename"), TwipRect(120, 120, 900, 270),
        kHeading);
   name_ = Text(this, QStringLiteral("Label2"), QString(), TwipRect(1050, 120, 2400, 270), kValue);
@@ -223,8 +223,7 @@ void CompareDialog::LoadSelectedFile() {
   const QString folder = browser_->Folder();
   const QString name = fileName_->currentText();
   const CompareRead read = ReadCompareEntry(
-      m_, PathFromUtf8(QDir(folder).filePath(name).toStdString()),
-      m_.JapanLocale == 1 ? LegacyEncoding::ShiftJis : LegacyEncoding::Windows1252);
+      m_, PathFromUtf8(QDir(folder).filePath(name).toStdString()), LegacyEncodingOf(m_));
   if (!read.ok()) {
     // The entries stay as they were; the panel says why.
     panelMessage_->setText(

@@ -61,8 +61,7 @@ FileDialog::FileDialog(const Model& model, QWidget* parent)
   if (m_.JapanLocale == 1)
     message_->setStyleSheet(message_->styleSheet() +
                             QStringLiteral(" font-family: \"IPAGothic\";"));
-  message_->setText(Q(m_.Msg[kMsgFileNotExist]));
-  message_->hide();
+  SetMessage(TextKey::FileNotExist);
   path_->setStyleSheet(QStringLiteral("font: 8pt;"));
   ok_->setDefault(true);
   ok_->setEnabled(false);
@@ -76,7 +75,7 @@ FileDialog::FileDialog(const Model& model, QWidget* parent)
   });
   connect(files_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     // A double click is OK, except where it would delete or reload a history entry.
-    if (ModeFromTitle() == DialogMode::Delete || fromHistory_) return;
+    if (mode_ == DialogMode::Delete || fromHistory_) return;
     name_->setEditText(item->text());
     ok_->setEnabled(true);
     emit OkPressed();
@@ -114,8 +113,23 @@ bool FileDialog::SelectFile(const QString& name) { return browser_->SelectFile(n
 QString FileDialog::NameText() const { return name_->currentText(); }
 void FileDialog::SetNameText(const QString& text) { name_->setEditText(text); }
 
+void FileDialog::ShowMessage(TextKey key) {
+  SetMessage(key);
+  ShowMessageAgain();
+}
+
 void FileDialog::ShowMessage(const std::string& text) {
   message_->setText(Q(text));
+  messageKey_.reset();
+  ShowMessageAgain();
+}
+
+void FileDialog::SetMessage(TextKey key) {
+  message_->setText(Q(m_.Texts(key)));
+  messageKey_ = key;
+}
+
+void FileDialog::ShowMessageAgain() {
   message_->show();
   message_->raise();
 }
@@ -123,7 +137,7 @@ void FileDialog::ShowMessage(const std::string& text) {
 void FileDialog::HideMessage() { message_->hide(); }
 
 void FileDialog::NameEdited(const QString& text) {
-  if (ModeFromTitle() == DialogMode::Save) ok_->setEnabled(true);
+  if (mode_ == DialogMode::Save) ok_->setEnabled(true);
   if (text.isEmpty()) ok_->setEnabled(false);
   if (!keepMessage_) message_->hide();
 }
@@ -141,24 +155,15 @@ void FileDialog::NameEntered() {
   emit OkPressed();
 }
 
-DialogMode FileDialog::ModeFromTitle() const {
-  const std::string title = windowTitle().toStdString();
-  if (title == m_.Msg[kMsgLoadListTitle]) return DialogMode::LoadList;
-  if (title == m_.Msg[kMsgLoadDataTitle]) return DialogMode::LoadData;
-  if (title == m_.Msg[kMsgSaveTitle]) return DialogMode::Save;
-  if (title == m_.Msg[kMsgDeleteTitle]) return DialogMode::Delete;
-  if (title == m_.Msg[kMsgQuickRatioTitle]) return DialogMode::QuickRatio;
-  if (title == m_.Msg[kMsgReferenceTitle]) return DialogMode::Reference;
-  return DialogMode::None;
-}
-
 void FileDialog::Prepare(DialogMode mode, bool keepMessage) {
   keepMessage_ = keepMessage;
   fromHistory_ = false;
   const QString dataPattern = QStringLiteral("*.") + Q(m_.MachineKey);
-  static const int kTitles[] = {kMsgLoadListTitle, kMsgLoadDataTitle,   kMsgSaveTitle,
-                                kMsgDeleteTitle,   kMsgQuickRatioTitle, kMsgReferenceTitle};
-  setWindowTitle(Q(m_.Msg[kTitles[static_cast<int>(mode)]]));
+  mode_ = mode;
+  static constexpr TextKey kTitles[] = {TextKey::LoadListTitle,   TextKey::LoadDataTitle,
+                                        TextKey::SaveTitle,       TextKey::DeleteTitle,
+                                        TextKey::QuickRatioTitle, TextKey::ReferenceTitle};
+  if (mode != DialogMode::None) setWindowTitle(Q(m_.Texts(kTitles[static_cast<int>(mode)])));
   types_->clear();
   QString pattern = dataPattern;
   switch (mode) {
@@ -189,8 +194,8 @@ void FileDialog::Prepare(DialogMode mode, bool keepMessage) {
   // QUIT ends the program without a question: only when no machine could be read at all,
   // so there is no plan to lose.
   quit_->setVisible(m_.MachineKey.empty());
-  if (mode == DialogMode::QuickRatio) ShowMessage(m_.Msg[kMsgSelectQuickRatio]);
-  if (mode == DialogMode::Reference) ShowMessage(m_.Msg[kMsgSelectReference]);
+  if (mode == DialogMode::QuickRatio) ShowMessage(TextKey::SelectQuickRatio);
+  if (mode == DialogMode::Reference) ShowMessage(TextKey::SelectReference);
   for (QWidget* w : std::initializer_list<QWidget*>{types_, name_, files_, heading_}) w->show();
   keepMessage_ = false;
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The program's own file selection dialog (Form3). One window serves six jobs, told by its
-// title (a text of the message table): loading a machine file or a data file, saving,
-// deleting, choosing a quick-ratio or a reference file. Questions and problems appear in
-// its message line (Label4); a second OK answers "yes". What OK does is decided by the
-// owner from the title; this class keeps the lists, the name box and the message line.
+// The program's own file selection dialog (Form3). One window serves six jobs, its mode:
+// loading a machine file or a data file, saving, deleting, choosing a quick-ratio or a
+// reference file; the title names the job. Questions and problems appear in its message line
+// (Label4); a second OK answers "yes". What OK does is decided by the owner from the mode and
+// the question shown; this class keeps the lists, the name box and the message line.
 
 #include <QComboBox>
 #include <QDialog>
@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <optional>
 #include <string>
 
 #include "model/model.h"
@@ -32,8 +33,8 @@ public:
   void Prepare(DialogMode mode, bool keepMessage = false);
   // The dialog was opened for a file of the history: a double click does not load it again.
   void MarkFromHistory() { fromHistory_ = true; }
-  // The mode named by the current title.
-  DialogMode ModeFromTitle() const;
+  // The job the dialog was last prepared for.
+  DialogMode Mode() const { return mode_; }
 
   QString Folder() const;
   void SetFolder(const QString& folder);
@@ -43,11 +44,20 @@ public:
   QString NameText() const;
   void SetNameText(const QString& text);
 
+  // The message line: a text of the catalogue (a question or a prompt, known by its key),
+  // or a reason in words of its own.
+  void ShowMessage(TextKey key);
   void ShowMessage(const std::string& text);
+  // Puts a text in the message line without showing it; ShowMessageAgain shows it.
+  void SetMessage(TextKey key);
+  void ShowMessageAgain();
   void HideMessage();
-  void SetMessage(const std::string& text) { message_->setText(QString::fromStdString(text)); }
   std::string Message() const { return message_->text().toStdString(); }
   bool MessageShown() const { return !message_->isHidden(); }
+  // True while the message line shows this text of the catalogue.
+  bool Showing(TextKey key) const { return MessageShown() && messageKey_ == key; }
+  // True when the message line holds this text, shown or not.
+  bool Holding(TextKey key) const { return messageKey_ == key; }
 
   QPushButton* Ok() const { return ok_; }
   QPushButton* Cancel() const { return cancel_; }
@@ -90,6 +100,8 @@ private:
   QPushButton* ok_;
   QPushButton* cancel_;
   QPushButton* quit_;
+  DialogMode mode_ = DialogMode::None;
+  std::optional<TextKey> messageKey_;
   bool keepMessage_ = false;
   bool fromHistory_ = false;
 };

@@ -36,7 +36,7 @@ PlanSelectionDialog::PlanSelectionDialog(const Model& model, QWidget* parent)
   setObjectName(QStringLiteral("Form4"));
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(QStringLiteral("#Form4 { background: rgb(0,0,128); }"));
-  const bool japanese = JapaneseTexts(model_);
+  const bool japanese = model_.Texts.Japanese();
   setWindowTitle(japanese ? QStringLiteral("選出されたミッションプラン")
                           : QStringLiteral("Selected Mission Plan"));
   setFixedSize(Px(7140), Px(6540));

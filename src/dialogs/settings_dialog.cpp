@@ -25,19 +25,19 @@
 namespace zv {
 namespace {
 
-// Texts of a control in the two languages of the window.
-struct Texts {
+// TwoTexts of a control in the two languages of the window.
+struct TwoTexts {
   const char* japanese;
   const char* english;
 };
 
-QString Pick(const Texts& t, bool english) {
+QString Pick(const TwoTexts& t, bool english) {
   return QString::fromUtf8(english ? t.english : t.japanese);
 }
 
 // The five number boxes: heading, allowed range as shown, range checked by SAVE.
 struct NumberRow {
-  Texts heading;
+  TwoTexts heading;
   const char* shown;
   ValueRange range;
   const char* role;  // accessible name
@@ -147,8 +147,8 @@ void SettingsDialog::BuildChoiceRows() {
   QFont small = font();
   small.setPointSize(8);
   // Heading, box and the note under them.
-  const auto row = [&](QComboBox* box, const char* name, int index, const Texts& heading,
-                       const char* headingName, const Texts* note, const char* noteName,
+  const auto row = [&](QComboBox* box, const char* name, int index, const TwoTexts& heading,
+                       const char* headingName, const TwoTexts* note, const char* noteName,
                        const char* role) {
     const int top = 2340 + index * 660;
     auto* label = Place(new QLabel(Pick(heading, english_), this), QString::fromLatin1(headingName),
@@ -162,15 +162,15 @@ void SettingsDialog::BuildChoiceRows() {
       text->setFont(small);
     }
   };
-  static constexpr Texts kLanguage{"言語", "Language"};
-  static constexpr Texts kLanguageNote{"一部メニュー等の表記を変更します", "English Only"};
-  static constexpr Texts kQuickQuit{"データ変更確認無し", "No Confirmation"};
-  static constexpr Texts kQuickQuitNote{"データに変更があった時もセーブを求めません",
-                                        "No Confirmation when data change"};
-  static constexpr Texts kHistory{"ファイル　履歴数", "File history"};
-  static constexpr Texts kHistoryNote{"メニューに表示するファイルの履歴数",
-                                      "Number of File history on menu"};
-  static constexpr Texts kPrintFont{"印刷　　　フォント", "Print Font"};
+  static constexpr TwoTexts kLanguage{"言語", "Language"};
+  static constexpr TwoTexts kLanguageNote{"一部メニュー等の表記を変更します", "English Only"};
+  static constexpr TwoTexts kQuickQuit{"データ変更確認無し", "No Confirmation"};
+  static constexpr TwoTexts kQuickQuitNote{"データに変更があった時もセーブを求めません",
+                                           "No Confirmation when data change"};
+  static constexpr TwoTexts kHistory{"ファイル　履歴数", "File history"};
+  static constexpr TwoTexts kHistoryNote{"メニューに表示するファイルの履歴数",
+                                         "Number of File history on menu"};
+  static constexpr TwoTexts kPrintFont{"印刷　　　フォント", "Print Font"};
 
   language_ = new QComboBox(this);
   language_->setEditable(true);
@@ -201,7 +201,7 @@ void SettingsDialog::BuildChoiceRows() {
   });
 
   // Speeds are always kept in km/h; the unit only changes what is shown and typed.
-  static constexpr Texts kUnit{"速度の単位", "Speed unit"};
+  static constexpr TwoTexts kUnit{"速度の単位", "Speed unit"};
   unit_ = new QComboBox(this);
   unit_->addItems({QString::fromLatin1(SpeedUnitText(SpeedUnit::Kmh)),
                    QString::fromLatin1(SpeedUnitText(SpeedUnit::Mph))});
@@ -209,16 +209,16 @@ void SettingsDialog::BuildChoiceRows() {
 }
 
 void SettingsDialog::BuildFolderPanel() {
-  static constexpr Texts kListFile{"機種ファイル", "List File"};
-  static constexpr Texts kListFolder{"機種ファイル用ディレクトリ", "Dir. of List File(s)"};
-  static constexpr Texts kDataFolder{"データファイル用ディレクトリ", "Dir. of Data File(s)"};
+  static constexpr TwoTexts kListFile{"機種ファイル", "List File"};
+  static constexpr TwoTexts kListFolder{"機種ファイル用ディレクトリ", "Dir. of List File(s)"};
+  static constexpr TwoTexts kDataFolder{"データファイル用ディレクトリ", "Dir. of Data File(s)"};
   constexpr int kLeft = 5220;
   constexpr int kWidth = 3900;
   const auto value = [&](const char* name, int top) {
     return Place(new ShrinkLabel(this), QString::fromLatin1(name),
                  TwipRect(kLeft, top, kWidth, 300));
   };
-  const auto heading = [&](const Texts& texts, const char* name, int top) {
+  const auto heading = [&](const TwoTexts& texts, const char* name, int top) {
     Place(new QLabel(Pick(texts, english_), this), QString::fromLatin1(name),
           TwipRect(kLeft, top, kWidth, 270));
   };

@@ -8,10 +8,10 @@ void ReadCaptionText(Model& m, std::string_view bytes, LegacyEncoding legacy) {
   ItemReader in(DecodeToUtf8(bytes, legacy));
   if (auto line = in.ReadLine()) m.ProductName = *line;
   if (auto line = in.ReadLine()) m.ChangedSuffix = *line;
-  for (int i = m.Msg.first; i <= m.Msg.last; ++i) {
+  for (int i = 0; i < kMessageCount; ++i) {
     auto line = in.ReadLine();
     if (!line) break;
-    m.Msg[i] = *line;
+    m.Texts.Override(MsgKey(i), *line);
   }
 }
 

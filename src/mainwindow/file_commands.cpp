@@ -27,10 +27,6 @@
 namespace zv {
 namespace {
 
-LegacyEncoding Legacy(const Model& m) {
-  return m.JapanLocale == 1 ? LegacyEncoding::ShiftJis : LegacyEncoding::Windows1252;
-}
-
 DialogMode DialogFor(Mode waiting) {
   switch (waiting) {
     case Mode::List:
@@ -98,7 +94,7 @@ void FileCommands::ShowLoadDialog(Mode waiting) {
     return;
   }
   MessagePanel& questions = host_.Questions();
-  questions.Ask(m_.Msg[kMsgChangedLoad], m_.Msg[kMsgSaveAndLoad], m_.Msg[kMsgNotSaveLoad]);
+  questions.Ask(Question::ChangedLoad, m_.Texts);
   host_.LockPlanForQuestion();
   questions.Answer9()->setFocus();
   // The waiting load is kept apart from Mode, so that the plan's mode survives a cancel.
@@ -114,10 +110,10 @@ void FileCommands::ShowSaveDialog() {
 void FileCommands::ShowDeleteDialog() { OpenDialog(DialogMode::Delete); }
 
 bool FileCommands::Answer(bool left) {
-  const std::string message = host_.Questions().Message();
-  const bool load = message == m_.Msg[kMsgChangedLoad];
-  const bool history = message == m_.Msg[kMsgChangedLoad2];
-  const bool quit = message == m_.Msg[kMsgChangedQuit];
+  const Question question = host_.Questions().Asked();
+  const bool load = question == Question::ChangedLoad;
+  const bool history = question == Question::ChangedLoad2;
+  const bool quit = question == Question::ChangedQuit;
   if (!load && !history && !quit) return false;
   host_.QuestionAnswered();
   if (quit) {
@@ -150,9 +146,8 @@ bool FileCommands::Answer(bool left) {
 
 void FileCommands::Ok() {
   const QString folder = dialog_->Folder();
-  const DialogMode mode = dialog_->ModeFromTitle();
-  const bool confirmOverwrite =
-      dialog_->MessageShown() && dialog_->Message() == m_.Msg[kMsgOverwrite];
+  const DialogMode mode = dialog_->Mode();
+  const bool confirmOverwrite = dialog_->Showing(TextKey::Overwrite);
   switch (mode) {
     case DialogMode::Delete:
       OkDelete(folder);
@@ -206,20 +201,18 @@ void FileCommands::OkLoadList(const QString& folder) {
       dialog_->SelectedName().isEmpty() ? dialog_->NameText() : dialog_->SelectedName();
   // A file that does not read leaves the machine and the plan as they were.
   const OpenFileResult result =
-      OpenFile(m_, FullPath(folder, name), OpenFrom::Dialog, *this, Legacy(m_));
+      OpenFile(m_, FullPath(folder, name), OpenFrom::Dialog, *this, LegacyEncodingOf(m_));
   if (!result.read) return;
   HideDialog();
 }
 
 void FileCommands::OkLoadData(const QString& folder) {
   m_.DataPath = folder.toStdString();
-  if (dialog_->MessageShown() && dialog_->Message() == m_.Msg[kMsgMachineChange] &&
-      pendingMachine_) {
+  if (dialog_->Showing(TextKey::MachineChange) && pendingMachine_) {
     SaveHistoryNow();
     const MachineFileReport report = ReadOpenedMachine(m_, *pendingMachine_, *this);
     pendingMachine_.reset();
     if (!report.ok()) return;  // the message line says why; the dialog stays
-    dialog_->SetMessage({});
     dialog_->HideMessage();
     HideDialog();
     return;
@@ -227,7 +220,7 @@ void FileCommands::OkLoadData(const QString& folder) {
   const QString name =
       dialog_->SelectedName().isEmpty() ? dialog_->NameText() : dialog_->SelectedName();
   const OpenFileResult result =
-      OpenFile(m_, FullPath(folder, name), OpenFrom::DataDialog, *this, Legacy(m_));
+      OpenFile(m_, FullPath(folder, name), OpenFrom::DataDialog, *this, LegacyEncodingOf(m_));
   if (result.kind != OpenKind::PlanOfLoaded || !result.read) return;
   HideDialog();
 }
@@ -236,12 +229,12 @@ void FileCommands::OkSave(const QString& folder) {
   saveName_ = Q(SaveName(dialog_->NameText().toStdString(), m_.MachineKey));
   m_.DataPath = folder.toStdString();
   if (IsReservedForLoad(m_, history_, FullPath(folder, saveName_))) {
-    dialog_->ShowMessage(m_.Msg[kMsgReservedFile]);
+    dialog_->ShowMessage(TextKey::ReservedFile);
     dialog_->Ok()->setEnabled(false);
     return;
   }
   if (!FindName(folder, saveName_).isEmpty()) {
-    dialog_->ShowMessage(m_.Msg[kMsgOverwrite]);
+    dialog_->ShowMessage(TextKey::Overwrite);
     return;
   }
   SaveSequence(folder);
@@ -260,7 +253,7 @@ void FileCommands::SaveSequence(const QString& folder) {
   AddHistory(path);
   FollowWaitingEntry(m_, history_, picked);
   host_.RestorePlan();
-  const bool overwrote = dialog_->MessageShown() && dialog_->Message() == m_.Msg[kMsgOverwrite];
+  const bool overwrote = dialog_->Showing(TextKey::Overwrite);
   const PendingAction pending = TakeWaiting(m_);
   if (pending != PendingAction::Endding) {
     host_.View().title = PlanTitle(m_, saveName_.toStdString());
@@ -283,7 +276,7 @@ void FileCommands::SaveSequence(const QString& folder) {
     default:
       dialog_->Ok()->setEnabled(false);
       if (overwrote) {
-        dialog_->SetMessage(m_.Msg[kMsgMachineChange]);
+        dialog_->SetMessage(TextKey::MachineChange);
         dialog_->HideMessage();
       }
       HideDialog();
@@ -294,8 +287,8 @@ void FileCommands::OkReference(const QString& folder, bool quick) {
   const QString name =
       dialog_->SelectedName().isEmpty() ? dialog_->NameText() : dialog_->SelectedName();
   const ReferenceRead read =
-      quick ? ReadQuickRatioFile(m_, folder.toStdString(), name.toStdString(), Legacy(m_))
-            : ReadReferenceFile(m_, folder.toStdString(), name.toStdString(), Legacy(m_));
+      quick ? ReadQuickRatioFile(m_, folder.toStdString(), name.toStdString(), LegacyEncodingOf(m_))
+            : ReadReferenceFile(m_, folder.toStdString(), name.toStdString(), LegacyEncodingOf(m_));
   if (!read.ok()) {
     // Nothing was read: the plan stays as it was and the dialog says why.
     dialog_->ShowMessage("cannot read " + name.toStdString() + ": " + read.error);
@@ -310,10 +303,10 @@ void FileCommands::OkReference(const QString& folder, bool quick) {
 }
 
 void FileCommands::Cancel() {
-  const DialogMode mode = dialog_->ModeFromTitle();
+  const DialogMode mode = dialog_->Mode();
   if (mode == DialogMode::Save || mode == DialogMode::QuickRatio || mode == DialogMode::Reference) {
-    if (dialog_->Message() == m_.Msg[kMsgOverwrite]) {
-      dialog_->SetMessage(m_.Msg[kMsgMachineChange]);
+    if (dialog_->Holding(TextKey::Overwrite)) {
+      dialog_->SetMessage(TextKey::MachineChange);
       dialog_->HideMessage();
     }
   }
@@ -347,14 +340,17 @@ void FileCommands::ShowBadCommandLine() {
 }
 
 void FileCommands::ShowDialogMessage(const std::string& text) {
-  if (!text.empty()) dialog_->SetMessage(text);
-  dialog_->ShowMessage(dialog_->Message());
+  if (text.empty()) {
+    dialog_->ShowMessageAgain();
+  } else {
+    dialog_->ShowMessage(text);
+  }
   dialog_->Ok()->setEnabled(false);
 }
 
 void FileCommands::AskMachineChange(OpenedFile file) {
   pendingMachine_ = std::move(file);
-  dialog_->ShowMessage(m_.Msg[kMsgMachineChange]);
+  dialog_->ShowMessage(TextKey::MachineChange);
   dialog_->hide();
   timer2_.start();
 }
@@ -402,8 +398,7 @@ void FileCommands::LoadHistoryEntry(int n) {
   ForgetUnsavableChanges(m_);
   if (n < 1 || n > history_.Count()) return;
   if (MustAskBeforeLeaving(m_)) {
-    host_.Questions().Ask(m_.Msg[kMsgChangedLoad2], m_.Msg[kMsgSaveAndLoad],
-                          m_.Msg[kMsgNotSaveLoad]);
+    host_.Questions().Ask(Question::ChangedLoad2, m_.Texts);
     RememberHistoryPick(m_, n);
     return;
   }
@@ -416,7 +411,7 @@ void FileCommands::OpenHistoryFile(const std::string& path) {
   const QFileInfo info(Q(path));
   dialog_->SetFolder(info.path());
   dialog_->SelectFile(info.fileName());
-  const OpenFileResult result = OpenFile(m_, path, OpenFrom::Program, *this, Legacy(m_));
+  const OpenFileResult result = OpenFile(m_, path, OpenFrom::Program, *this, LegacyEncodingOf(m_));
   if (result.kind == OpenKind::Unknown) ShowDialog();
 }
 
@@ -427,7 +422,7 @@ bool FileCommands::CloseRequested() {
   host_.Window().showNormal();
   flash_.start();
   MessagePanel& questions = host_.Questions();
-  questions.Ask(m_.Msg[kMsgChangedQuit], m_.Msg[kMsgSaveAndQuit], m_.Msg[kMsgNotSaveQuit]);
+  questions.Ask(Question::ChangedQuit, m_.Texts);
   questions.Answer9()->setFocus();
   return false;
 }

@@ -81,7 +81,7 @@ void LogCommands::Read(const QString& path, std::optional<LogColumnRef> rpm,
   LogReadOptions options;
   options.rpmColumn = std::move(rpm);
   options.speedColumn = std::move(speed);
-  options.legacy = m_.JapanLocale == 1 ? LegacyEncoding::ShiftJis : LegacyEncoding::Windows1252;
+  options.legacy = LegacyEncodingOf(m_);
   const std::filesystem::path file = PathFromUtf8(path.toStdString());
   thread_ = QThread::create([job = job_, file, options]() mutable {
     options.progress = [job](double fraction) { job->progress = fraction; };

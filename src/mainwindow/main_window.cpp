@@ -386,8 +386,7 @@ void MainWindow::PlanShown(const PlanLoad& load) {
   DrawChart();
 
   if (load.inconsistent) {
-    questions_->Ask(m_.Msg[kMsgDataNotCorrect], m_.Msg[kMsgRecalcBySpeed],
-                    m_.Msg[kMsgReadMissionPlan]);
+    questions_->Ask(Question::DataNotCorrect, m_.Texts);
     SetPlanEditing(false);
   }
   chart_->SetLegend(QStringLiteral("CHG"));
@@ -398,10 +397,7 @@ void MainWindow::PlanShown(const PlanLoad& load) {
   Relayout();
 }
 
-void MainWindow::RestorePlan() {
-  PlanShown(Restore(m_, view_,
-                    m_.JapanLocale == 1 ? LegacyEncoding::ShiftJis : LegacyEncoding::Windows1252));
-}
+void MainWindow::RestorePlan() { PlanShown(Restore(m_, view_, LegacyEncodingOf(m_))); }
 
 // --- the question panel ---
 
@@ -412,14 +408,14 @@ void MainWindow::LockPlanForQuestion() {
 }
 
 void MainWindow::QuestionAnswered() {
-  questions_->hide();
+  questions_->Dismiss();
   SetPlanEditing(true);
 }
 
 void MainWindow::PanelAnswered(bool left) {
   // The question shown decides what its answers mean.
-  const std::string question = questions_->Message();
-  if (question == m_.Msg[kMsgDataNotCorrect]) {
+  const Question question = questions_->Asked();
+  if (question == Question::DataNotCorrect) {
     QuestionAnswered();
     if (left) {
       // "Recalc by SPEED": the gear rows that reach the stored speeds are searched; every
@@ -428,7 +424,7 @@ void MainWindow::PanelAnswered(bool left) {
       StartCalculation();
     }
     // "Read Mission Plan": the plan stays as read from the file.
-  } else if (question == m_.Msg[kMsgNoCombination]) {
+  } else if (question == Question::NoCombination) {
     AnswerNoCombination(left);
   } else {
     files_->Answer(left);

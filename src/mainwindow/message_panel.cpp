@@ -33,12 +33,39 @@ MessagePanel::MessagePanel(QWidget* parent)
   hide();
 }
 
-void MessagePanel::Ask(const std::string& message, const std::string& answer8,
-                       const std::string& answer9) {
-  text_ = message;
-  message_->setText(QString::fromStdString(message));
-  command8_->setText(QString::fromStdString(answer8));
-  command9_->setText(QString::fromStdString(answer9));
+namespace {
+
+struct QuestionTexts {
+  TextKey message;
+  TextKey answer8;
+  TextKey answer9;
+};
+
+QuestionTexts TextsOf(Question q) {
+  switch (q) {
+    case Question::DataNotCorrect:
+      return {TextKey::DataNotCorrect, TextKey::RecalcBySpeed, TextKey::ReadMissionPlan};
+    case Question::NoCombination:
+      return {TextKey::NoCombination, TextKey::RecalcFullAuto, TextKey::ReinputRequest};
+    case Question::ChangedLoad:
+      return {TextKey::ChangedLoad, TextKey::SaveAndLoad, TextKey::NotSaveLoad};
+    case Question::ChangedLoad2:
+      return {TextKey::ChangedLoad2, TextKey::SaveAndLoad, TextKey::NotSaveLoad};
+    case Question::ChangedQuit:
+    case Question::None:
+      break;
+  }
+  return {TextKey::ChangedQuit, TextKey::SaveAndQuit, TextKey::NotSaveQuit};
+}
+
+}  // namespace
+
+void MessagePanel::Ask(Question question, const Texts& texts) {
+  question_ = question;
+  const QuestionTexts t = TextsOf(question);
+  message_->setText(QString::fromStdString(texts(t.message)));
+  command8_->setText(QString::fromStdString(texts(t.answer8)));
+  command9_->setText(QString::fromStdString(texts(t.answer9)));
   command8_->setEnabled(true);
   show();
   raise();

@@ -1,15 +1,26 @@
 #pragma once
 // The main window's question panel (Picture20): a message (Label17) and two answers
-// (Command8, Command9). Its texts come from the message table; what the answers do is
-// decided by the one who asked, from the text shown.
+// (Command8, Command9). Each question it asks has its three texts in the catalogue; what the
+// answers do is decided by the one who asked, from the question (never from its text, which a
+// caption file may word as it likes).
 
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
-#include <string>
+#include "model/texts.h"
 
 namespace zv {
+
+// The questions of the panel.
+enum class Question {
+  None,
+  DataNotCorrect,  // a plan file's speeds do not match its pairs: recalculate or keep it
+  NoCombination,   // the search found nothing: full auto, or the request anew
+  ChangedLoad,     // unsaved changes before a load from the File menu
+  ChangedLoad2,    // unsaved changes before a load from the file history
+  ChangedQuit,     // unsaved changes before quitting
+};
 
 class MessagePanel : public QWidget {
   Q_OBJECT
@@ -17,9 +28,15 @@ class MessagePanel : public QWidget {
 public:
   explicit MessagePanel(QWidget* parent);
 
-  // Shows the panel in front with these texts; "Not save" style answers may take the focus.
-  void Ask(const std::string& message, const std::string& answer8, const std::string& answer9);
-  const std::string& Message() const { return text_; }
+  // Shows the panel in front with the question's texts.
+  void Ask(Question question, const Texts& texts);
+  // The question shown; None once it was answered.
+  Question Asked() const { return question_; }
+  // Takes the question away.
+  void Dismiss() {
+    question_ = Question::None;
+    hide();
+  }
   QPushButton* Answer8() const { return command8_; }
   QPushButton* Answer9() const { return command9_; }
 
@@ -29,7 +46,7 @@ signals:
 
 private:
   QLabel* message_;
-  std::string text_;
+  Question question_ = Question::None;
   QPushButton* command8_;
   QPushButton* command9_;
 };

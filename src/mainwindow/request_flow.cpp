@@ -146,7 +146,7 @@ void MainWindow::StartCalculation() {
                                                     request_->EngineSpeeds()}) {
     w->hide();
   }
-  search_->Start(m_.Msg[kMsgCalculating]);
+  search_->Start(m_.Texts(TextKey::Calculating));
   menus_->SetBusy(true);
   PrepareSearch(m_);
   request_->Priority()->hide();
@@ -159,7 +159,7 @@ void MainWindow::RunSearch() {
     SearchFailed(fullAuto);
     return;
   }
-  search_->ShowDone(m_.Msg[kMsgDone]);
+  search_->ShowDone(m_.Texts(TextKey::Done));
   menus_->SetMenusEnabled(true);
 
   selection_ = new PlanSelectionDialog(m_);
@@ -174,8 +174,7 @@ void MainWindow::RunSearch() {
 }
 
 void MainWindow::SearchFailed(bool fullAuto) {
-  questions_->Ask(m_.Msg[kMsgNoCombination], m_.Msg[kMsgRecalcFullAuto],
-                  m_.Msg[kMsgReinputRequest]);
+  questions_->Ask(Question::NoCombination, m_.Texts);
   if (fullAuto) questions_->Answer8()->setEnabled(false);
   search_->Hide();
   if (fullAuto && m_.Mode == Mode::RefQr) {
@@ -202,7 +201,7 @@ void MainWindow::SearchFailed(bool fullAuto) {
 }
 
 void MainWindow::AnswerNoCombination(bool fullAuto) {
-  questions_->hide();
+  questions_->Dismiss();
   if (fullAuto) {
     SetAllGearsAuto(m_);
     request_->ShowAllAuto();

@@ -20,6 +20,7 @@
 #include "model/ratio_entry.h"
 #include "model/speed_unit.h"
 #include "model/state_words.h"
+#include "model/texts.h"
 
 namespace zv {
 
@@ -124,7 +125,7 @@ struct Model {
   std::string Remark;
   std::string ProductName;
   std::string ChangedSuffix;
-  IndexedArray<std::string, 0, 27> Msg;
+  zv::Texts Texts;  // every text shown, in the language of this run
   std::string FirstItem;
   std::string OpenedPath;
   std::string CurrentDataFile;  // the data file the plan was last loaded from or saved to
@@ -151,9 +152,6 @@ inline constexpr int kDefaultCheckNe = 10000;
 inline constexpr int kDefaultShiftNe = 13000;
 inline constexpr int kDefaultMaxSpeed = 340;
 inline constexpr int kDefaultMaxNe = 15000;
-
-// Whether the windows show their Japanese design texts: Japanese chosen on a Japanese desktop.
-inline bool JapaneseTexts(const Model& m) { return m.Language == "JP" && m.JapanLocale == 1; }
 
 // Puts the built-in defaults of tyre length, engine speeds and chart axes into the model.
 void ApplyDefaultSettings(Model& m);

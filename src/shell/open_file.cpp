@@ -8,7 +8,7 @@ namespace zv {
 MachineFileReport ReadOpenedMachine(Model& m, OpenedFile& file, OpenFileHost& host) {
   const MachineFileReport report = ReadMachineFile(m, *file.rest);
   file.rest.reset();
-  if (!report.ok()) host.ShowDialogMessage(m.Msg[kMsgUnknownFileType]);
+  if (!report.ok()) host.ShowDialogMessage(m.Texts(TextKey::UnknownFileType));
   host.MachineRead(report);
   return report;
 }
@@ -22,7 +22,8 @@ OpenFileResult OpenFile(Model& m, const std::string& path, OpenFrom from, OpenFi
       if (from == OpenFrom::CommandLine) {
         host.ShowBadCommandLine();
       } else if (file.missing) {
-        host.ShowDialogMessage(from == OpenFrom::Dialog ? m.Msg[kMsgFileNotExist] : std::string());
+        host.ShowDialogMessage(from == OpenFrom::Dialog ? m.Texts(TextKey::FileNotExist)
+                                                        : std::string());
       } else {
         // The file is there but cannot be read: say why (a named pipe, a loop of symbolic
         // links, no permission), as a failed read is reported elsewhere in the dialog.
@@ -33,7 +34,7 @@ OpenFileResult OpenFile(Model& m, const std::string& path, OpenFrom from, OpenFi
       break;
     case OpenKind::Unknown:
       host.RemoveHistory(path);
-      host.ShowDialogMessage(m.Msg[kMsgUnknownFileType]);
+      host.ShowDialogMessage(m.Texts(TextKey::UnknownFileType));
       break;
     case OpenKind::MachineFile:
       if (from == OpenFrom::DataDialog) {
@@ -46,7 +47,7 @@ OpenFileResult OpenFile(Model& m, const std::string& path, OpenFrom from, OpenFi
     case OpenKind::PlanOfLoaded: {
       host.AddHistory(path);
       const PlanLoad load = ReadPlan(m, *file.rest, file.path, host.View());
-      if (!load.ok) host.ShowDialogMessage(m.Msg[kMsgUnknownFileType]);
+      if (!load.ok) host.ShowDialogMessage(m.Texts(TextKey::UnknownFileType));
       result.read = load.ok;
       host.PlanRead(load);
       break;

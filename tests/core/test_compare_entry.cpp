@@ -25,8 +25,7 @@ TEST_F(PlanFolder, PlanOnScreenIsTheFirstEntry) {
     EXPECT_EQ(e.neAfter[g], static_cast<int>(RoundHalfEven(m.NeAfterShift[g]))) << g;
   }
   EXPECT_EQ(e.speed[0], e.speed[1]);
-  m.Language = "JP";
-  m.JapanLocale = 1;
+  m.Texts = Texts(Lang::Japanese);
   EXPECT_EQ(EntryOfPlan(m).name, "処理中のデータ");
 }
 

@@ -88,11 +88,11 @@ int main(int argc, char** argv) {
   zv::FileDialog& dialog = w.Files().Dialog();
   w.Files().OpenDialog(zv::DialogMode::LoadData);
   dialog.SetPattern(QStringLiteral("*.RAT"));
-  dialog.ShowMessage(m.Msg[zv::kMsgMachineChange]);
+  dialog.ShowMessage(zv::TextKey::MachineChange);
   dialog.grab().save(out + "/dialog_load.png");
   w.Files().OpenDialog(zv::DialogMode::Save);
   dialog.SetNameText(QStringLiteral("ZO4.RAT"));
-  dialog.ShowMessage(m.Msg[zv::kMsgOverwrite]);
+  dialog.ShowMessage(zv::TextKey::Overwrite);
   dialog.grab().save(out + "/dialog_save.png");
   dialog.hide();
 

@@ -1,6 +1,8 @@
 // The file comparison dialog as a user drives it: the plan on screen beside saved files.
 #include <gtest/gtest.h>
 
+#include "shell/messages.h"
+
 #include <QTest>
 
 #include <set>
@@ -163,6 +165,7 @@ TEST_F(CompareTest, OverlayDrawsEveryEntrysSawToothInItsOwnStyle) {
 TEST_F(CompareTest, JapaneseCaptionsOnAJapaneseSystem) {
   m.Language = "JP";
   m.JapanLocale = 1;
+  LoadMessages(m);
   CompareDialog d(m, w.get());
   EXPECT_EQ(d.windowTitle(), QStringLiteral("ファイル比較"));
   EXPECT_EQ(In<QLabel>(&d, "Label10")->text(), QStringLiteral("選択"));

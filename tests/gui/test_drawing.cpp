@@ -97,7 +97,7 @@ TEST_F(MainWindowTest, DisabledSpinButtonsStillShowTheirArrows) {
 TEST_F(MainWindowTest, QuestionPanelIsSolidAndItsMessageFits) {
   w->ModeButton(Qt::LeftButton);
   auto* panel = Find<MessagePanel>("Picture20");
-  panel->Ask(m.Msg[kMsgNoCombination], m.Msg[kMsgRecalcFullAuto], m.Msg[kMsgReinputRequest]);
+  panel->Ask(Question::NoCombination, m.Texts);
   // Between the message and the answers the Save button of the top bar lies under the panel.
   auto* save = Find<QWidget>("Command5");
   QWidget* client = Find<QWidget>("Form2Client");

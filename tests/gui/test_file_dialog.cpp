@@ -122,7 +122,7 @@ TEST_F(FileDialogTest, EveryLoadAsksFirstWhenThePlanIsChanged) {
     c.action->trigger();
     auto* panel = Find<MessagePanel>("Picture20");
     ASSERT_TRUE(panel->isVisible()) << c.title;
-    EXPECT_EQ(panel->Message(), "Processing file's data is changed !");
+    EXPECT_EQ(Find<QLabel>("Label17")->text().toStdString(), "Processing file's data is changed !");
     EXPECT_FALSE(Dialog().isVisible());
     EXPECT_EQ(m.Mode, Mode::Change) << "the plan keeps its mode";
     QTest::mouseClick(Find<QPushButton>("Command9"), Qt::LeftButton);  // Not save. Load
@@ -161,7 +161,7 @@ TEST_F(FileDialogTest, FileOfTheHistoryIsReservedWhileItWaitsToBeLoaded) {
   Find<QAction>("menu_files_2")->trigger();
   auto* panel = Find<MessagePanel>("Picture20");
   ASSERT_TRUE(panel->isVisible());
-  EXPECT_EQ(panel->Message(), "Processing file's data is changed ! ");
+  EXPECT_EQ(Find<QLabel>("Label17")->text().toStdString(), "Processing file's data is changed ! ");
   QTest::mouseClick(Find<QPushButton>("Command8"), Qt::LeftButton);
   SaveAs(QStringLiteral("target"));
   EXPECT_EQ(Dialog().Message(), "The file you selected is reserved to load !!");
@@ -274,7 +274,7 @@ TEST_F(FileDialogTest, QuittingAsksOnlyAboutUnsavedChanges) {
   EXPECT_FALSE(w->close());
   auto* panel = Find<MessagePanel>("Picture20");
   ASSERT_TRUE(panel->isVisible());
-  EXPECT_EQ(panel->Message(), "Processed file's data was changed !");
+  EXPECT_EQ(Find<QLabel>("Label17")->text().toStdString(), "Processed file's data was changed !");
   EXPECT_EQ(Find<QPushButton>("Command8")->text(), QStringLiteral("Save and Quit"));
   EXPECT_TRUE(w->Files().Flashing());
   QTest::mouseClick(Find<QPushButton>("Command9"), Qt::LeftButton);  // Not save. Quit

@@ -257,7 +257,7 @@ TEST_F(MainWindowTest, InconsistentPlanAsksWhatToDo) {
   w->PlanShown(ReadPlan(m, *file.rest, path.toStdString(), w->View()));
   auto* panel = Find<MessagePanel>("Picture20");
   EXPECT_TRUE(panel->isVisible());
-  EXPECT_EQ(panel->Message(), "Data file's value is not correct!");
+  EXPECT_EQ(Find<QLabel>("Label17")->text().toStdString(), "Data file's value is not correct!");
   EXPECT_EQ(Find<QPushButton>("Command9")->text(), QStringLiteral("Read Mission Plan"));
   EXPECT_FALSE(Find<QWidget>("Text4")->isEnabled());
   QTest::mouseClick(Find<QPushButton>("Command9"), Qt::LeftButton);
@@ -302,7 +302,7 @@ TEST_F(MainWindowTest, OpensWhereItStoodLastTime) {
   RegWriteText(RegRoot::CurrentUser, kProgramKey, "Last Left", "1200");
   MainWindow again(m);
   EXPECT_EQ(again.pos(), QPoint(80, 100));  // twips / 15
-  EXPECT_EQ(again.width(), 637);             // the design client width, 9555 twips
+  EXPECT_EQ(again.width(), 637);            // the design client width, 9555 twips
 }
 
 TEST(WindowPlacement, StoredCornersLandOnAScreen) {

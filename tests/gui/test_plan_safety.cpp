@@ -82,7 +82,7 @@ TEST_F(PlanSafety, FirstEditAfterALoadIsAChange) {
   EXPECT_TRUE(Find<QWidget>("Command7")->isEnabled());
   EXPECT_TRUE(Find<QAction>("f_rest")->isEnabled());
   EXPECT_FALSE(w->close()) << "quitting asks about the edit";
-  EXPECT_EQ(Find<MessagePanel>("Picture20")->Message(), "Processed file's data was changed !");
+  EXPECT_EQ(Find<QLabel>("Label17")->text().toStdString(), "Processed file's data was changed !");
 }
 
 TEST_F(PlanSafety, FailedPlanLoadChangesNothingAndALaterSaveWritesThePlanShown) {

@@ -32,7 +32,7 @@ protected:
   void Calculate() {
     QTest::mouseClick(Find<QPushButton>("Command6"), Qt::LeftButton);
     EXPECT_TRUE(Find<QLabel>("Label23")->isVisible());
-    EXPECT_EQ(Find<QLabel>("Label23")->text().toStdString(), m.Msg[kMsgCalculating]);
+    EXPECT_EQ(Find<QLabel>("Label23")->text().toStdString(), m.Texts(TextKey::Calculating));
     QTRY_VERIFY(w->SelectionDialog() != nullptr || Find<MessagePanel>("Picture20")->isVisible());
   }
 };
@@ -144,6 +144,7 @@ TEST_F(RequestModeTest, SearchOffersThePlansAndOkTakesOne) {
 TEST_F(RequestModeTest, SelectionDialogSpeaksJapaneseOnAJapaneseSystem) {
   m.Language = "JP";
   m.JapanLocale = 1;
+  LoadMessages(m);
   m.Plans = {*PlanRecord::Parse("1,1,1,1,1,1,2,1")};
   PlanSelectionDialog dialog(m);
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("選出されたミッションプラン"));
@@ -177,7 +178,8 @@ TEST_F(RequestModeTest, NoPlanAsksAndBothAnswersWork) {
   Calculate();
   auto* panel = Find<MessagePanel>("Picture20");
   ASSERT_TRUE(panel->isVisible());
-  EXPECT_EQ(panel->Message(), "Can't found the gear-ratio combination for your request");
+  EXPECT_EQ(Find<QLabel>("Label17")->text().toStdString(),
+            "Can't found the gear-ratio combination for your request");
   EXPECT_EQ(m.Result, Result::NoPlan);
   EXPECT_TRUE(Find<QPushButton>("Command8")->isEnabled());
   EXPECT_EQ(Find<QPushButton>("Command8")->text(), QStringLiteral("Recalc by FULL AUTO"));
@@ -261,7 +263,8 @@ TEST_F(RequestModeTest, RecalcBySpeedSearchesForTheStoredSpeeds) {
   EXPECT_EQ(recalc->text(), QStringLiteral("Recalc by SPEED"));
   ASSERT_TRUE(recalc->isEnabled());
   QTest::mouseClick(recalc, Qt::LeftButton);
-  EXPECT_FALSE(panel->isVisible() && panel->Message() == "Data file's value is not correct!");
+  EXPECT_FALSE(panel->isVisible() && Find<QLabel>("Label17")->text().toStdString() ==
+                                         "Data file's value is not correct!");
   // The request is the stored speeds, and the search runs.
   EXPECT_EQ(m.ReqSpeed[1], 63.0f);
   EXPECT_EQ(m.ReqSpeed[6], 149.0f);

@@ -92,7 +92,7 @@ TEST_F(StartupTest, FirstRunOpensTheDefaultMachine) {
   EXPECT_TRUE(s->Window()->isVisible());
   EXPECT_EQ(Title(*s), QStringLiteral("Mr.Zorvanta[ZO4]"));
   EXPECT_EQ(m_.Mode, Mode::Basing);
-  EXPECT_EQ(m_.Msg[0], "Load List File Select");
+  EXPECT_EQ(m_.Texts(MsgKey(0)), "Load List File Select");
   EXPECT_TRUE(prompts_.warnings.empty());
   EXPECT_FALSE(s->Window()->Files().Dialog().isVisible());
 }
@@ -266,7 +266,7 @@ TEST_F(StartupTest, JapaneseRegionNumbersTheTitleAndSpeaksJapanese) {
   EXPECT_EQ(m_.ChangedSuffix, " - 変更");
   EXPECT_EQ(m_.JapanLocale, 1);
   s->FirstTick();
-  EXPECT_EQ(m_.Msg[0], "機種ファイル選択");
+  EXPECT_EQ(m_.Texts(MsgKey(0)), "機種ファイル選択");
   EXPECT_EQ(Title(*s), QStringLiteral("ぞるばんた君[1] - [ZO4]"));
 }
 

@@ -33,7 +33,7 @@ TEST(NamedPipes, CaptionFileIsRefusedWithTheReasonAndTheLocalesLanguageTaken) {
   EXPECT_NE(why.find("DEUTSCH.CAP: this is a named pipe (FIFO), not a file"), std::string::npos)
       << why;
   EXPECT_EQ(m.Language, "ENGLISH");
-  EXPECT_EQ(m.Msg[kMsgLoadListTitle], "Load List File Select");
+  EXPECT_EQ(m.Texts(TextKey::LoadListTitle), "Load List File Select");
 }
 
 TEST(NamedPipes, SettingsStoreReadsAsEmptyAndTheDefaultsHold) {

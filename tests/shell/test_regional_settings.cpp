@@ -34,7 +34,7 @@ TEST(RegionalSettings, ChooseTheLanguageOfTheTexts) {
   m.JapanLocale = r.country == kCountryJapan ? 1 : 0;
   LoadSettings(m, r);
   LoadMessages(m);
-  EXPECT_EQ(m.Msg[kMsgLoadListTitle], msg0);
+  EXPECT_EQ(m.Texts(TextKey::LoadListTitle), msg0);
 }
 
 }  // namespace
