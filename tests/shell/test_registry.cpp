@@ -257,6 +257,62 @@ TEST_F(SettingsStoreFile, DamagedLinesKeepTheRestAndACopyOfTheFile) {
   EXPECT_TRUE(store.TakeStoreNotices().empty());
 }
 
+// Each store object keeps its own parsed copy and its own notices: two programs' stores in two
+// folders never answer for each other.
+TEST(SettingsStoreObjects, StoresOnTwoFoldersShareNothing) {
+  test::TempEnvironment env;
+  const std::string firstFolder = env.Root().toStdString() + "/first/Tarnwick";
+  const std::string secondFolder = env.Root().toStdString() + "/second/Tarnwick";
+  SettingsStore first(firstFolder);
+  SettingsStore second(secondFolder);
+  ASSERT_TRUE(first.RegWriteText(kUser, kProgramKey, "Shift_Ne", "12500"));
+  EXPECT_EQ(second.RegReadText(kUser, kProgramKey, "Shift_Ne"), "");
+  ASSERT_TRUE(second.RegWriteText(kUser, kProgramKey, "Shift_Ne", "13000"));
+  EXPECT_EQ(first.RegReadText(kUser, kProgramKey, "Shift_Ne"), "12500");
+  EXPECT_EQ(second.RegReadText(kUser, kProgramKey, "Shift_Ne"), "13000");
+  EXPECT_TRUE(second.RegReadValues(RegRoot::ClassesRoot, ".zo4").empty());
+
+  // A damaged file of the first is told by the first only, and once: reading the second's
+  // file between two reads does not make the first read its own again.
+  {
+    QFile f(QString::fromStdString(firstFolder) + "/Zorvanta.ini");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[Software\\Tarnwick\\Zorvanta]\nShift_Ne=12500\nno equals sign\n");
+  }
+  EXPECT_EQ(first.RegReadText(kUser, kProgramKey, "Shift_Ne"), "12500");
+  EXPECT_EQ(second.RegReadText(kUser, kProgramKey, "Shift_Ne"), "13000");
+  EXPECT_EQ(first.RegReadText(kUser, kProgramKey, "Max_Ne"), "");
+  EXPECT_TRUE(second.TakeStoreNotices().empty());
+  const std::vector<StoreNotice> notices = first.TakeStoreNotices();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].file, firstFolder + "/Zorvanta.ini");
+  EXPECT_EQ(notices[0].kind, StoreNotice::Kind::UnreadLines);
+}
+
+// Two store objects on one folder are two instances of the program: each sees what the other
+// wrote, and a write keeps what the other wrote since this one last read.
+TEST(SettingsStoreObjects, AStoreSeesWhatAnotherStoreOnItsFolderWrote) {
+  test::TempEnvironment env;
+  SettingsStore first(env.StoreFolder());
+  SettingsStore second(env.StoreFolder());
+  ASSERT_TRUE(first.RegWriteText(kUser, kProgramKey, "Shift_Ne", "12500"));
+  EXPECT_EQ(second.RegReadText(kUser, kProgramKey, "Shift_Ne"), "12500");
+  // The same size: only the file's identity tells.
+  ASSERT_TRUE(first.RegWriteText(kUser, kProgramKey, "Shift_Ne", "13000"));
+  EXPECT_EQ(second.RegReadText(kUser, kProgramKey, "Shift_Ne"), "13000");
+
+  ASSERT_TRUE(second.RegWriteText(kUser, kProgramKey, "Check_Ne", "9000"));
+  ASSERT_TRUE(first.RegWriteText(kUser, kProgramKey, "Max_Ne", "15000"));
+  for (SettingsStore* store : {&first, &second}) {
+    EXPECT_EQ(store->RegReadText(kUser, kProgramKey, "Shift_Ne"), "13000");
+    EXPECT_EQ(store->RegReadText(kUser, kProgramKey, "Check_Ne"), "9000");
+    EXPECT_EQ(store->RegReadText(kUser, kProgramKey, "Max_Ne"), "15000");
+  }
+
+  ASSERT_TRUE(second.RegDeleteKey(kUser, kProgramKey));
+  EXPECT_TRUE(first.RegReadValues(kUser, kProgramKey).empty());
+}
+
 TEST(FileExists, OnlyNormalFiles) {
   test::TempEnvironment env;
   const QString file = env.Root() + "/plan.zo4";
