@@ -6,6 +6,7 @@
 #include "formats/regional_settings.h"
 #include "mainwindow/startup.h"
 #include "shell/font_setup.h"
+#include "shell/registry.h"
 
 #if !defined(_WIN32)
 #include <csignal>
@@ -33,12 +34,14 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Zorvanta"));
   QApplication::setOrganizationName(QStringLiteral("Tarnwick"));
 
+  // The one model and the one settings store of this window program.
   zv::Model model;
+  zv::SettingsStore store(zv::DefaultStoreFolder());
   DialogPrompts prompts;
   const QStringList args = QApplication::arguments();
   zv::StartupOptions options{QApplication::applicationDirPath(),
                              args.size() > 1 ? args.at(1) : QString(), zv::ReadRegionalSettings()};
-  zv::Startup startup(model, prompts, options);
+  zv::Startup startup(model, store, prompts, options);
   if (!startup.Prepare()) return 1;  // the user was told why
   startup.Start();
   const int rc = QApplication::exec();

@@ -33,7 +33,8 @@ int RowTop(int g) { return 60 + (kGearCount - g) * 420; }
 
 }  // namespace
 
-ColorDialog::ColorDialog(Model& m, QWidget* parent) : QDialog(parent), m_(m) {
+ColorDialog::ColorDialog(Model& m, SettingsStore& store, QWidget* parent)
+    : QDialog(parent), m_(m), store_(store) {
   setObjectName(QStringLiteral("Form9"));
   setWindowTitle(QStringLiteral("Color Select"));
   setAttribute(Qt::WA_StyledBackground);
@@ -126,7 +127,7 @@ void ColorDialog::Apply() {
   std::vector<SettingValue> values;
   for (int g = 1; g <= kGearCount; ++g)
     values.push_back({"Color_" + std::to_string(g), std::to_string(m_.Colors[g])});
-  const SettingsWrite written = WriteSettings(values);
+  const SettingsWrite written = WriteSettings(store_, values);
   if (!written.ok) {
     message_(QMessageBox::Warning, windowTitle(),
              QStringLiteral("The colours are used now but could not be kept for the next "

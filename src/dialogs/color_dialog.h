@@ -19,6 +19,8 @@ class QPushButton;
 
 namespace zv {
 
+class SettingsStore;
+
 class ColorDialog : public QDialog {
   Q_OBJECT
 
@@ -31,7 +33,7 @@ public:
   using MessageSink =
       std::function<void(QMessageBox::Icon icon, const QString& caption, const QString& text)>;
 
-  explicit ColorDialog(Model& m, QWidget* parent = nullptr);
+  ColorDialog(Model& m, SettingsStore& store, QWidget* parent = nullptr);
 
   void SetColorPicker(ColorPicker picker) { picker_ = std::move(picker); }
   void SetMessageSink(MessageSink sink) { message_ = std::move(sink); }
@@ -49,6 +51,7 @@ private:
   void ShowAfter(int gear);
 
   Model& m_;
+  SettingsStore& store_;
   ColorPicker picker_;
   MessageSink message_;
   PerGear<QColor> now_;

@@ -104,8 +104,11 @@ T* Place(T* w, const QString& name, QRect r) {
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(const Model& m, int country, QWidget* parent)
-    : QDialog(parent), m_(m), english_(m.Language != "JP" && country != kCountryJapan) {
+SettingsDialog::SettingsDialog(const Model& m, SettingsStore& store, int country, QWidget* parent)
+    : QDialog(parent),
+      m_(m),
+      store_(store),
+      english_(m.Language != "JP" && country != kCountryJapan) {
   setObjectName(QStringLiteral("Form7"));
   setWindowTitle(english_ ? QStringLiteral("Initialize") : QStringLiteral("初期設定"));
   setFixedSize(Px(9240), Px(6660));
@@ -359,7 +362,7 @@ void SettingsDialog::Save() {
       {"Language", language_->currentText().toStdString()},
       {"Unit", SpeedUnitKey(unit_->currentIndex() == 1 ? SpeedUnit::Mph : SpeedUnit::Kmh)},
   };
-  const SettingsWrite written = WriteSettings(values);
+  const SettingsWrite written = WriteSettings(store_, values);
   if (!written.ok) {
     Tell(QMessageBox::Warning, (english_ ? QStringLiteral("The settings could not be saved:\n")
                                          : QStringLiteral("設定を保存できませんでした。\n")) +

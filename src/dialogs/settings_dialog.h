@@ -24,6 +24,7 @@ class QPushButton;
 namespace zv {
 
 class FileBrowser;
+class SettingsStore;
 
 class SettingsDialog : public QDialog {
   Q_OBJECT
@@ -36,7 +37,7 @@ public:
 
   // country: the regional country code (81 for Japan). The headings are English and every
   // control is drawn in Arial unless the language is "JP" or the country is Japan.
-  SettingsDialog(const Model& m, int country, QWidget* parent = nullptr);
+  SettingsDialog(const Model& m, SettingsStore& store, int country, QWidget* parent = nullptr);
 
   void SetMessageSink(MessageSink sink) { message_ = std::move(sink); }
 
@@ -51,6 +52,7 @@ private:
   void Tell(QMessageBox::Icon icon, const QString& text);
 
   const Model& m_;
+  SettingsStore& store_;
   const bool english_;
   MessageSink message_;
   QLineEdit* numbers_[5] = {};  // Text1_0..Text1_4

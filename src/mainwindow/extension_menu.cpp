@@ -9,13 +9,18 @@
 
 namespace zv {
 
-ExtensionMenu::ExtensionMenu(Model& m, QMenu& menu, QWidget& window)
-    : QObject(&window), m_(m), menu_(menu), window_(window), folders_(CurrentDesktopFolders()) {
+ExtensionMenu::ExtensionMenu(Model& m, SettingsStore& store, QMenu& menu, QWidget& window)
+    : QObject(&window),
+      m_(m),
+      store_(store),
+      menu_(menu),
+      window_(window),
+      folders_(CurrentDesktopFolders()) {
   Rebuild();
 }
 
 void ExtensionMenu::CheckLoadedMachine() {
-  const ExtensionCheck check = CheckExtension(m_.MachineKey, folders_);
+  const ExtensionCheck check = CheckExtension(store_, m_.MachineKey, folders_);
   m_.ExtNumber = check.number;
   offerAssociate_ = check.offerAssociate;
   Rebuild();
@@ -23,11 +28,12 @@ void ExtensionMenu::CheckLoadedMachine() {
 
 void ExtensionMenu::Rebuild() {
   menu_.clear();
-  const int count = RegisteredCount();
+  const int count = RegisteredCount(store_);
   for (int n = 1; n <= count + (offerAssociate_ ? 1 : 0); ++n) {
     const bool associate = n > count;
-    const std::string caption = associate ? AssociateCaption(m_.MachineKey, English())
-                                          : RemoveCaption(RegisteredExtension(n), English());
+    const std::string caption = associate
+                                    ? AssociateCaption(m_.MachineKey, English())
+                                    : RemoveCaption(RegisteredExtension(store_, n), English());
     QAction* item = menu_.addAction(Q(caption));
     item->setObjectName(QStringLiteral("menu_reg_%1").arg(n));
     connect(item, &QAction::triggered, this, [this, n, associate] {
@@ -42,7 +48,7 @@ void ExtensionMenu::Rebuild() {
 
 void ExtensionMenu::Associate() {
   const std::string& key = m_.MachineKey;
-  const std::string owner = OtherOwner(key, folders_);
+  const std::string owner = OtherOwner(store_, key, folders_);
   if (!owner.empty()) {
     const std::string question = English()
                                      ? "." + key + " files are already opened with\r\n" + owner +
@@ -55,7 +61,7 @@ void ExtensionMenu::Associate() {
       return;
     }
   }
-  const Registration r = RegisterExtension(key, folders_);
+  const Registration r = RegisterExtension(store_, key, folders_);
   m_.ExtNumber = r.number;
   offerAssociate_ = false;
   Rebuild();
@@ -69,9 +75,9 @@ void ExtensionMenu::Associate() {
 }
 
 void ExtensionMenu::Remove(int number) {
-  const std::string ext = UnregisterExtension(number, folders_);
+  const std::string ext = UnregisterExtension(store_, number, folders_);
   // The numbers after it moved down; the loaded machine may be one of them or the one gone.
-  const ExtensionCheck check = CheckExtension(m_.MachineKey, folders_);
+  const ExtensionCheck check = CheckExtension(store_, m_.MachineKey, folders_);
   m_.ExtNumber = check.number;
   offerAssociate_ = check.offerAssociate;
   Rebuild();

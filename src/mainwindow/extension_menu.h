@@ -13,11 +13,13 @@ class QWidget;
 
 namespace zv {
 
+class SettingsStore;
+
 class ExtensionMenu : public QObject {
   Q_OBJECT
 
 public:
-  ExtensionMenu(Model& m, QMenu& menu, QWidget& window);
+  ExtensionMenu(Model& m, SettingsStore& store, QMenu& menu, QWidget& window);
 
   // After a machine was read, before its history is: its registration number and whether
   // associating it is offered.
@@ -31,6 +33,7 @@ private:
   void Tell(const std::string& text);
 
   Model& m_;
+  SettingsStore& store_;
   QMenu& menu_;
   QWidget& window_;
   DesktopFolders folders_;

@@ -50,9 +50,10 @@ QString FindName(const QString& folder, const QString& name) {
 
 }  // namespace
 
-FileCommands::FileCommands(Model& model, FileCommandsHost& host)
+FileCommands::FileCommands(Model& model, SettingsStore& store, FileCommandsHost& host)
     : QObject(&host.Window()),
       m_(model),
+      store_(store),
       host_(host),
       dialog_(new FileDialog(model, &host.Window())) {
   dialog_->setWindowModality(Qt::ApplicationModal);
@@ -359,7 +360,7 @@ void FileCommands::MachineRead(const MachineFileReport& report) {
   if (!report.ok()) return;
   host_.MachineLoaded();
   host_.CheckMachineExtension();
-  history_ = LoadHistory(m_);
+  history_ = LoadHistory(store_, m_);
   RebuildHistoryMenu();
 }
 
@@ -434,7 +435,7 @@ void FileCommands::SaveHistoryNow() {
   const QWidget& window = host_.Window();
   if (window.windowState() == Qt::WindowNoState)
     position = std::make_pair(Tw(window.y()), Tw(window.x()));
-  if (!m_.MachineKey.empty()) SaveHistory(m_, history_, position);
+  if (!m_.MachineKey.empty()) SaveHistory(store_, m_, history_, position);
 }
 
 void FileCommands::Unload() {

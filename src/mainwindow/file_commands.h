@@ -17,6 +17,7 @@ namespace zv {
 
 class MainMenus;
 class MessagePanel;
+class SettingsStore;
 
 // What the file commands need of the main window.
 class FileCommandsHost {
@@ -49,7 +50,7 @@ class FileCommands : public QObject, public OpenFileHost {
   Q_OBJECT
 
 public:
-  FileCommands(Model& model, FileCommandsHost& host);
+  FileCommands(Model& model, SettingsStore& store, FileCommandsHost& host);
 
   FileDialog& Dialog() { return *dialog_; }
   const FileHistory& History() const { return history_; }
@@ -107,6 +108,7 @@ private:
   std::string FullPath(const QString& folder, const QString& name) const;
 
   Model& m_;
+  SettingsStore& store_;  // the file histories and the window position
   FileCommandsHost& host_;
   FileDialog* dialog_;
   FileHistory history_;

@@ -25,8 +25,8 @@ std::string FileNameOf(const QString& path) { return QFileInfo(path).fileName().
 
 }  // namespace
 
-LogCommands::LogCommands(Model& model, QWidget& window, ChartArea& chart)
-    : QObject(&window), m_(model), window_(window), chart_(chart) {
+LogCommands::LogCommands(Model& model, SettingsStore& store, QWidget& window, ChartArea& chart)
+    : QObject(&window), m_(model), store_(store), window_(window), chart_(chart) {
   message_ = [this](const QString& text) {
     QMessageBox::warning(&window_, QStringLiteral("Logger Data"), text);
   };
@@ -194,7 +194,7 @@ LogRequest LogCommands::Request() const { return RequestFromLog(summary_, m_.Uni
 std::optional<std::pair<LogColumnRef, LogColumnRef>> LogCommands::RememberedColumns(
     const std::string& headerKey) const {
   if (headerKey.empty()) return std::nullopt;
-  const std::string text = RegReadText(RegRoot::CurrentUser, kColumnsKey, headerKey);
+  const std::string text = store_.RegReadText(RegRoot::CurrentUser, kColumnsKey, headerKey);
   const auto tab = text.find('\t');
   if (tab == std::string::npos) return std::nullopt;
   const auto rpm = ParseLogColumnRef(text.substr(0, tab));
@@ -208,8 +208,8 @@ void LogCommands::RememberColumns(const std::string& headerKey, const LogColumnR
   if (headerKey.empty()) return;
   // Kept for the next log of this layout; a store that cannot be written only costs the
   // question again.
-  RegWriteText(RegRoot::CurrentUser, kColumnsKey, headerKey,
-               LogColumnRefText(rpm) + "\t" + LogColumnRefText(speed));
+  store_.RegWriteText(RegRoot::CurrentUser, kColumnsKey, headerKey,
+                      LogColumnRefText(rpm) + "\t" + LogColumnRefText(speed));
 }
 
 }  // namespace zv

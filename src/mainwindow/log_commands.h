@@ -31,12 +31,13 @@ namespace zv {
 class ChartArea;
 class LogColumnsDialog;
 class LogFiguresWindow;
+class SettingsStore;
 
 class LogCommands : public QObject {
   Q_OBJECT
 
 public:
-  LogCommands(Model& model, QWidget& window, ChartArea& chart);
+  LogCommands(Model& model, SettingsStore& store, QWidget& window, ChartArea& chart);
   ~LogCommands() override;
 
   // File > Read Logger Data: the file chooser, which reads the file taken.
@@ -90,6 +91,7 @@ private:
                        const LogColumnRef& speed);
 
   Model& m_;
+  SettingsStore& store_;
   QWidget& window_;
   ChartArea& chart_;
   std::function<void(const QString&)> message_;

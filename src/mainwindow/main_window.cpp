@@ -54,7 +54,8 @@ QString JapaneseFont() { return QStringLiteral("IPAPGothic"); }
 
 }  // namespace
 
-MainWindow::MainWindow(Model& model, QWidget* parent) : QMainWindow(parent), m_(model) {
+MainWindow::MainWindow(Model& model, SettingsStore& store, QWidget* parent)
+    : QMainWindow(parent), m_(model), store_(store) {
   setObjectName(QStringLiteral("Form2"));
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("Form2Client"));
@@ -72,12 +73,12 @@ MainWindow::MainWindow(Model& model, QWidget* parent) : QMainWindow(parent), m_(
   search_ = new SearchRun(m_, client_);
   questions_ = new MessagePanel(client_);
   sheets_ = new SheetExport(m_, *pairs_, *this);
-  logs_ = new LogCommands(m_, *this, *chart_->Area());
+  logs_ = new LogCommands(m_, store_, *this, *chart_->Area());
   view_.title = m_.ProductName;
   Connect();
   ConnectLogCommands();
-  files_ = new FileCommands(m_, *this);
-  extensions_ = new ExtensionMenu(m_, *menus_->ExtensionsMenu(), *this);
+  files_ = new FileCommands(m_, store_, *this);
+  extensions_ = new ExtensionMenu(m_, store_, *menus_->ExtensionsMenu(), *this);
   startDataPath_ = m_.DataPath;
   ConnectFileCommands();
   LoadSetUp();
@@ -116,8 +117,10 @@ void MainWindow::LoadSetUp() {
       const QRect avail = screen->availableGeometry();
       move(avail.center() - QPoint(width() / 2, height() / 2));
     }
-    const auto topTw = ParseInt32(RegReadText(RegRoot::CurrentUser, kProgramKey, "Last Top"));
-    const auto leftTw = ParseInt32(RegReadText(RegRoot::CurrentUser, kProgramKey, "Last Left"));
+    const auto topTw =
+        ParseInt32(store_.RegReadText(RegRoot::CurrentUser, kProgramKey, "Last Top"));
+    const auto leftTw =
+        ParseInt32(store_.RegReadText(RegRoot::CurrentUser, kProgramKey, "Last Left"));
     if (topTw && leftTw) {
       // The stored corner may be from another monitor set-up, or edited by hand.
       QList<QRect> screens;
@@ -287,7 +290,7 @@ void MainWindow::OpenAbout() {
 void MainWindow::OpenSettings() {
   if (open_ != nullptr) return;
   // The window rests while the settings are edited; they apply at the next start.
-  open_ = new SettingsDialog(m_, m_.JapanLocale == 1 ? kCountryJapan : 0, this);
+  open_ = new SettingsDialog(m_, store_, m_.JapanLocale == 1 ? kCountryJapan : 0, this);
   open_->setAttribute(Qt::WA_DeleteOnClose);
   open_->setWindowModality(Qt::ApplicationModal);
   connect(open_, &QDialog::finished, this, [this] {
@@ -300,7 +303,7 @@ void MainWindow::OpenSettings() {
 
 void MainWindow::OpenColors() {
   if (open_ != nullptr) return;
-  auto* colors = new ColorDialog(m_, this);
+  auto* colors = new ColorDialog(m_, store_, this);
   open_ = colors;
   open_->setAttribute(Qt::WA_DeleteOnClose);
   open_->setWindowModality(Qt::ApplicationModal);

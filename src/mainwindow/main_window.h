@@ -39,13 +39,14 @@ class PlanPanel;
 class PlanSelectionDialog;
 class RequestPanel;
 class SearchRun;
+class SettingsStore;
 class SheetExport;
 
 class MainWindow : public QMainWindow, private FileCommandsHost {
   Q_OBJECT
 
 public:
-  explicit MainWindow(Model& model, QWidget* parent = nullptr);
+  MainWindow(Model& model, SettingsStore& store, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // The file dialog, the unsaved-change questions, the history and the end of the run.
@@ -147,6 +148,7 @@ private:
   void ConnectLogCommands();
 
   Model& m_;
+  SettingsStore& store_;
   ChangeView view_;
   ResizeLayout layout_;
   QWidget* client_ = nullptr;

@@ -89,8 +89,9 @@ QString ExpandLongPath(const QString& path) {
 
 }  // namespace
 
-Startup::Startup(Model& model, StartupPrompts& prompts, StartupOptions options)
-    : m_(model), prompts_(prompts), options_(std::move(options)) {
+Startup::Startup(Model& model, SettingsStore& store, StartupPrompts& prompts,
+                 StartupOptions options)
+    : m_(model), store_(store), prompts_(prompts), options_(std::move(options)) {
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, [this] {
     if (secondTickPending_) {
@@ -108,7 +109,8 @@ bool Startup::Prepare() {
   m_.DecimalSep = regional.decimalSep;
   m_.ThousandSep = regional.thousandSep;
 
-  const std::string storedAppPath = RegReadText(RegRoot::CurrentUser, kProgramKey, "App Path");
+  const std::string storedAppPath =
+      store_.RegReadText(RegRoot::CurrentUser, kProgramKey, "App Path");
   m_.HasAppPath = storedAppPath.empty() ? 0 : -1;
 
   const QString workDir = TempFolder();
@@ -127,13 +129,13 @@ bool Startup::Prepare() {
 
   m_.AppPath = ResolveAppPath(options_.executableFolder.toStdString());
   if (m_.HasAppPath == 0) {
-    WriteFirstRunValues(m_.AppPath);
-    RegisterDocumentType(QCoreApplication::applicationFilePath().toStdString(),
+    WriteFirstRunValues(store_, m_.AppPath);
+    RegisterDocumentType(store_, QCoreApplication::applicationFilePath().toStdString(),
                          CurrentDesktopFolders());
-    ImportIniFile(m_.AppPath, m_.DecimalSep);
+    ImportIniFile(store_, m_.AppPath, m_.DecimalSep);
   }
-  LoadSettings(m_, regional);
-  for (const StoreNotice& notice : TakeStoreNotices())
+  LoadSettings(store_, m_, regional);
+  for (const StoreNotice& notice : store_.TakeStoreNotices())
     prompts_.Warn(StoreNoticeText(notice, regional.country == kCountryJapan));
   m_.CommandLine = ExpandLongPath(options_.commandLine).toStdString();
   return true;
@@ -160,7 +162,7 @@ void Startup::FirstTick() {
   // The main window's load fills the language table; the file dialog's load opens the
   // default machine.
   LoadMessages(m_);
-  window_ = std::make_unique<MainWindow>(m_);
+  window_ = std::make_unique<MainWindow>(m_, store_);
   // Files are opened as the main window opens them, except that a bad command line is
   // reported in a message box.
   window_->Files().SetBadCommandLineSink(

@@ -28,6 +28,8 @@
 
 namespace zv {
 
+class SettingsStore;
+
 class StartupPrompts {
 public:
   virtual ~StartupPrompts() = default;
@@ -45,7 +47,7 @@ class Startup : public QObject {
   Q_OBJECT
 
 public:
-  Startup(Model& model, StartupPrompts& prompts, StartupOptions options);
+  Startup(Model& model, SettingsStore& store, StartupPrompts& prompts, StartupOptions options);
   ~Startup() override;
 
   // False when the program must end at once: no temporary folder to keep the instance file
@@ -74,6 +76,7 @@ private:
   std::string MachinePathFor(const std::string& machineName) const;
 
   Model& m_;
+  SettingsStore& store_;
   StartupPrompts& prompts_;
   StartupOptions options_;
   std::optional<InstanceFile> instance_;

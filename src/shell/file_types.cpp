@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include "shell/registry.h"
-
 namespace zv {
 namespace {
 
@@ -20,81 +18,91 @@ int NumberOr0(const std::string& text) {
   return ec == std::errc() && end == text.data() + text.size() && n > 0 ? n : 0;
 }
 
-void SetCount(int n) { RegWriteText(kUser, kProgramKey, "NumExtReg", std::to_string(n)); }
+void SetCount(SettingsStore& store, int n) {
+  store.RegWriteText(kUser, kProgramKey, "NumExtReg", std::to_string(n));
+}
 
 // Makes key "Ext\<to>" hold exactly what "Ext\<from>" holds.
-void MoveExtKey(int from, int to) {
-  const std::vector<RegValue> values = RegReadValues(kUser, ExtKey(from));
-  RegDeleteKey(kUser, ExtKey(to));
-  RegWriteTexts(kUser, ExtKey(to), values);
-  RegDeleteKey(kUser, ExtKey(from));
+void MoveExtKey(SettingsStore& store, int from, int to) {
+  const std::vector<RegValue> values = store.RegReadValues(kUser, ExtKey(from));
+  store.RegDeleteKey(kUser, ExtKey(to));
+  store.RegWriteTexts(kUser, ExtKey(to), values);
+  store.RegDeleteKey(kUser, ExtKey(from));
 }
 
 }  // namespace
 
-void RegisterDocumentType(const std::string& program, const DesktopFolders& f) {
+void RegisterDocumentType(SettingsStore& store, const std::string& program,
+                          const DesktopFolders& f) {
   const std::string type = kDocumentType;
-  RegWriteText(kClasses, type, "", "「ぞるばんた君」ﾌｧｲﾙ");
-  RegWriteText(kClasses, type + "\\DefaultIcon", "", program + ",1");
-  RegWriteText(kClasses, type + "\\Shell\\open", "", "「ぞるばんた君」で開く");
-  RegWriteText(kClasses, type + "\\Shell\\open\\command", "", "\"" + program + "\" \"%1\"");
+  store.RegWriteText(kClasses, type, "", "「ぞるばんた君」ﾌｧｲﾙ");
+  store.RegWriteText(kClasses, type + "\\DefaultIcon", "", program + ",1");
+  store.RegWriteText(kClasses, type + "\\Shell\\open", "", "「ぞるばんた君」で開く");
+  store.RegWriteText(kClasses, type + "\\Shell\\open\\command", "", "\"" + program + "\" \"%1\"");
   WriteDesktopEntry(f, program);
 }
 
-int RegisteredCount() { return NumberOr0(RegReadText(kUser, kProgramKey, "NumExtReg")); }
+int RegisteredCount(SettingsStore& store) {
+  return NumberOr0(store.RegReadText(kUser, kProgramKey, "NumExtReg"));
+}
 
-std::string RegisteredExtension(int n) { return RegReadText(kUser, ExtKey(n), ""); }
+std::string RegisteredExtension(SettingsStore& store, int n) {
+  return store.RegReadText(kUser, ExtKey(n), "");
+}
 
-std::string OtherOwner(const std::string& ext, const DesktopFolders& f) {
-  const std::string owner = RegReadText(kClasses, ClassKey(ext), "");
+std::string OtherOwner(SettingsStore& store, const std::string& ext, const DesktopFolders& f) {
+  const std::string owner = store.RegReadText(kClasses, ClassKey(ext), "");
   if (!owner.empty() && owner != kDocumentType) return owner;
   const std::string app = DefaultApplicationFor(f, MimeTypeOfExtension(ext));
   return app == kDesktopEntryName ? std::string() : app;
 }
 
-ExtensionCheck CheckExtension(const std::string& ext, const DesktopFolders& f) {
+ExtensionCheck CheckExtension(SettingsStore& store, const std::string& ext,
+                              const DesktopFolders& f) {
   ExtensionCheck check;
-  const int number = NumberOr0(RegReadText(kClasses, ClassKey(ext), "zvExtNum"));
-  if (number > 0 && number <= RegisteredCount() && RegisteredExtension(number) == ext) {
+  const int number = NumberOr0(store.RegReadText(kClasses, ClassKey(ext), "zvExtNum"));
+  if (number > 0 && number <= RegisteredCount(store) && RegisteredExtension(store, number) == ext) {
     check.number = number;
     return check;
   }
   if (!IsAssociableExtension(ext)) return check;
   if (DefaultApplicationFor(f, MimeTypeOfExtension(ext)) == kDesktopEntryName) {
-    check.number = RegisterExtension(ext, f).number;
+    check.number = RegisterExtension(store, ext, f).number;
     check.takenOver = true;
     return check;
   }
-  check.offerAssociate = OtherOwner(ext, f).empty();
+  check.offerAssociate = OtherOwner(store, ext, f).empty();
   return check;
 }
 
-Registration RegisterExtension(const std::string& ext, const DesktopFolders& f) {
+Registration RegisterExtension(SettingsStore& store, const std::string& ext,
+                               const DesktopFolders& f) {
   Registration r;
-  r.number = RegisteredCount() + 1;
-  RegWriteTexts(kClasses, ClassKey(ext),
-                {{"", kDocumentType}, {"zvExtNum", std::to_string(r.number)}});
-  RegWriteText(kUser, ExtKey(r.number), "", ext);
-  SetCount(r.number);
+  r.number = RegisteredCount(store) + 1;
+  store.RegWriteTexts(kClasses, ClassKey(ext),
+                      {{"", kDocumentType}, {"zvExtNum", std::to_string(r.number)}});
+  store.RegWriteText(kUser, ExtKey(r.number), "", ext);
+  SetCount(store, r.number);
   r.why = AssociateExtension(f, ext);
   return r;
 }
 
-std::string UnregisterExtension(int n, const DesktopFolders& f) {
-  const int count = RegisteredCount();
+std::string UnregisterExtension(SettingsStore& store, int n, const DesktopFolders& f) {
+  const int count = RegisteredCount(store);
   if (n < 1 || n > count) return {};
-  const std::string ext = RegisteredExtension(n);
+  const std::string ext = RegisteredExtension(store, n);
   if (!ext.empty()) {
-    RegDeleteKey(kClasses, ClassKey(ext));
+    store.RegDeleteKey(kClasses, ClassKey(ext));
     DissociateExtension(f, ext);
   }
-  RegDeleteKey(kUser, ExtKey(n));
+  store.RegDeleteKey(kUser, ExtKey(n));
   for (int j = n; j < count; ++j) {
-    MoveExtKey(j + 1, j);
-    const std::string moved = RegisteredExtension(j);
-    if (!moved.empty()) RegWriteText(kClasses, ClassKey(moved), "zvExtNum", std::to_string(j));
+    MoveExtKey(store, j + 1, j);
+    const std::string moved = RegisteredExtension(store, j);
+    if (!moved.empty())
+      store.RegWriteText(kClasses, ClassKey(moved), "zvExtNum", std::to_string(j));
   }
-  SetCount(count - 1);
+  SetCount(store, count - 1);
   return ext;
 }
 

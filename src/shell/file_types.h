@@ -9,18 +9,20 @@
 #include <string>
 
 #include "shell/desktop_files.h"
+#include "shell/registry.h"
 
 namespace zv {
 
 inline constexpr const char* kDocumentType = "Zorvanta.file";
 
 // First run: the document type in the classes store and the program's desktop entry.
-void RegisterDocumentType(const std::string& program, const DesktopFolders& f);
+void RegisterDocumentType(SettingsStore& store, const std::string& program,
+                          const DesktopFolders& f);
 
 // "NumExtReg" as a number; missing, negative or not a number counts as 0.
-int RegisteredCount();
+int RegisteredCount(SettingsStore& store);
 // The extension registered as number n ("" when there is none).
-std::string RegisteredExtension(int n);
+std::string RegisteredExtension(SettingsStore& store, int n);
 
 struct ExtensionCheck {
   int number = 0;               // the extension's registration number; 0 = not registered
@@ -30,22 +32,24 @@ struct ExtensionCheck {
 };
 // Looks at the loaded machine's extension. A desktop default that names this program is taken
 // over (registered) without asking.
-ExtensionCheck CheckExtension(const std::string& ext, const DesktopFolders& f);
+ExtensionCheck CheckExtension(SettingsStore& store, const std::string& ext,
+                              const DesktopFolders& f);
 
 // The program that opens files of the extension when it is not this one; "" when none does.
-std::string OtherOwner(const std::string& ext, const DesktopFolders& f);
+std::string OtherOwner(SettingsStore& store, const std::string& ext, const DesktopFolders& f);
 
 struct Registration {
   int number = 0;
   std::string why;  // why the desktop could not be told; "" when it was
 };
 // Registers the extension under the next number and associates it on the desktop.
-Registration RegisterExtension(const std::string& ext, const DesktopFolders& f);
+Registration RegisterExtension(SettingsStore& store, const std::string& ext,
+                               const DesktopFolders& f);
 
 // Removes registration n. The later ones move down by one with everything their keys hold
 // (the histories too) and their "zvExtNum" follows, so every machine keeps its history.
 // Returns the extension removed ("" when n was not registered).
-std::string UnregisterExtension(int n, const DesktopFolders& f);
+std::string UnregisterExtension(SettingsStore& store, int n, const DesktopFolders& f);
 
 // The menu captions, in Japanese or English.
 std::string AssociateCaption(const std::string& ext, bool english);

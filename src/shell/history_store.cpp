@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "shell/registry.h"
-
 namespace zv {
 namespace {
 
@@ -14,23 +12,24 @@ std::string HistoryKey(const Model& m) {
 
 }  // namespace
 
-FileHistory LoadHistory(const Model& m) {
+FileHistory LoadHistory(SettingsStore& store, const Model& m) {
   const std::string key = HistoryKey(m);
-  if (m.ExtNumber == 0 && RegReadText(RegRoot::CurrentUser, key, "") != m.MachineName) return {};
+  if (m.ExtNumber == 0 && store.RegReadText(RegRoot::CurrentUser, key, "") != m.MachineName)
+    return {};
   std::vector<SettingsValue> values;
-  for (RegValue& v : RegReadValues(RegRoot::CurrentUser, key)) {
+  for (RegValue& v : store.RegReadValues(RegRoot::CurrentUser, key)) {
     values.push_back({std::move(v.name), std::move(v.text)});
   }
   return StoredHistory(values, m.HisNum, FileExists);
 }
 
-void SaveHistory(const Model& m, const FileHistory& history,
+void SaveHistory(SettingsStore& store, const Model& m, const FileHistory& history,
                  std::optional<std::pair<int, int>> topLeftTwips) {
   const std::string key = HistoryKey(m);
   // One write of the whole list: the key's other values stay, entries of a longer list
   // stored before do not linger.
   std::vector<RegValue> values;
-  for (RegValue& v : RegReadValues(RegRoot::CurrentUser, key)) {
+  for (RegValue& v : store.RegReadValues(RegRoot::CurrentUser, key)) {
     // "0" the count, "1".. the entries, and under Sub the machine's name.
     const bool entry = v.name.empty() ? m.ExtNumber == 0
                                       : std::all_of(v.name.begin(), v.name.end(),
@@ -42,11 +41,11 @@ void SaveHistory(const Model& m, const FileHistory& history,
     values.push_back({std::to_string(i), history.Entries()[static_cast<std::size_t>(i - 1)]});
   }
   values.push_back({"0", std::to_string(history.Count())});
-  RegReplaceValues(RegRoot::CurrentUser, key, values);
+  store.RegReplaceValues(RegRoot::CurrentUser, key, values);
   if (topLeftTwips) {
-    RegWriteTexts(RegRoot::CurrentUser, kProgramKey,
-                  {{"Last Top", std::to_string(topLeftTwips->first)},
-                   {"Last Left", std::to_string(topLeftTwips->second)}});
+    store.RegWriteTexts(RegRoot::CurrentUser, kProgramKey,
+                        {{"Last Top", std::to_string(topLeftTwips->first)},
+                         {"Last Left", std::to_string(topLeftTwips->second)}});
   }
 }
 

@@ -9,14 +9,15 @@
 
 #include "formats/file_history.h"
 #include "model/model.h"
+#include "shell/registry.h"
 
 namespace zv {
 
 // The stored list of the loaded machine; entries whose files are gone are dropped.
-FileHistory LoadHistory(const Model& m);
+FileHistory LoadHistory(SettingsStore& store, const Model& m);
 
 // Writes the list, and the window position (twips) when there is one.
-void SaveHistory(const Model& m, const FileHistory& history,
+void SaveHistory(SettingsStore& store, const Model& m, const FileHistory& history,
                  std::optional<std::pair<int, int>> topLeftTwips);
 
 }  // namespace zv

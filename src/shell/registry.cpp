@@ -1,5 +1,6 @@
 #include "shell/registry.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QString>
 
@@ -10,13 +11,11 @@
 #else
 #include <QByteArray>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QStringList>
 #include <algorithm>
 #include <cerrno>
-#include <mutex>
 #include <vector>
 
 #include <fcntl.h>
@@ -25,10 +24,17 @@
 
 #include "formats/file_bytes.h"
 #include "formats/safe_save.h"
-#include "formats/settings_text.h"
 #endif
 
 namespace zv {
+
+std::string DefaultStoreFolder() {
+  QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
+  return (base + QStringLiteral("/Tarnwick")).toStdString();
+}
+
+SettingsStore::SettingsStore(std::string folder) : folder_(std::move(folder)) {}
 
 bool FileExists(const std::string& path) {
   QString p = QString::fromStdString(path);
@@ -57,7 +63,8 @@ std::wstring Wide(const std::string& s) { return QString::fromStdString(s).toStd
 
 }  // namespace
 
-std::string RegReadText(RegRoot root, const std::string& subkey, const std::string& name) {
+std::string SettingsStore::RegReadText(RegRoot root, const std::string& subkey,
+                                       const std::string& name) {
   HKEY key = nullptr;
   if (RegOpenKeyExW(RootKey(root), Wide(subkey).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
     return {};
@@ -72,8 +79,8 @@ std::string RegReadText(RegRoot root, const std::string& subkey, const std::stri
   return QString::fromWCharArray(buf).toStdString();
 }
 
-bool RegWriteText(RegRoot root, const std::string& subkey, const std::string& name,
-                  const std::string& text) {
+bool SettingsStore::RegWriteText(RegRoot root, const std::string& subkey, const std::string& name,
+                                 const std::string& text) {
   if (root == RegRoot::LocalMachine) return false;
   HKEY key = nullptr;
   if (RegCreateKeyExW(RootKey(root), Wide(subkey).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
@@ -88,7 +95,8 @@ bool RegWriteText(RegRoot root, const std::string& subkey, const std::string& na
   return rc == ERROR_SUCCESS;
 }
 
-bool RegWriteTexts(RegRoot root, const std::string& subkey, const std::vector<RegValue>& values) {
+bool SettingsStore::RegWriteTexts(RegRoot root, const std::string& subkey,
+                                  const std::vector<RegValue>& values) {
   std::vector<std::string> old;
   old.reserve(values.size());
   for (const RegValue& v : values) old.push_back(RegReadText(root, subkey, v.name));
@@ -100,7 +108,7 @@ bool RegWriteTexts(RegRoot root, const std::string& subkey, const std::vector<Re
   return true;
 }
 
-std::vector<RegValue> RegReadValues(RegRoot root, const std::string& subkey) {
+std::vector<RegValue> SettingsStore::RegReadValues(RegRoot root, const std::string& subkey) {
   std::vector<RegValue> values;
   HKEY key = nullptr;
   if (RegOpenKeyExW(RootKey(root), Wide(subkey).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
@@ -122,8 +130,8 @@ std::vector<RegValue> RegReadValues(RegRoot root, const std::string& subkey) {
   return values;
 }
 
-bool RegReplaceValues(RegRoot root, const std::string& subkey,
-                      const std::vector<RegValue>& values) {
+bool SettingsStore::RegReplaceValues(RegRoot root, const std::string& subkey,
+                                     const std::vector<RegValue>& values) {
   for (const RegValue& old : RegReadValues(root, subkey)) {
     const bool kept = std::any_of(values.begin(), values.end(), [&](const RegValue& v) {
       return QString::fromStdString(v.name).toLower() == QString::fromStdString(old.name).toLower();
@@ -139,9 +147,10 @@ bool RegReplaceValues(RegRoot root, const std::string& subkey,
   return RegWriteTexts(root, subkey, values);
 }
 
-std::vector<StoreNotice> TakeStoreNotices() { return {}; }
+// The registry has no file that could be damaged.
+std::vector<StoreNotice> SettingsStore::TakeStoreNotices() { return {}; }
 
-bool RegDeleteKey(RegRoot root, const std::string& subkey) {
+bool SettingsStore::RegDeleteKey(RegRoot root, const std::string& subkey) {
   if (root == RegRoot::LocalMachine) return false;
   const LONG rc = RegDeleteTreeW(RootKey(root), Wide(subkey).c_str());
   return rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND;
@@ -166,62 +175,6 @@ bool SameName(const std::string& a, const std::string& b) {
   return QString::fromStdString(a).toLower() == QString::fromStdString(b).toLower();
 }
 
-QString StoreFolder() {
-  QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-  if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
-  return base + QStringLiteral("/Tarnwick");
-}
-
-QString StoreFile(RegRoot root) {
-  return StoreFolder() + (root == RegRoot::ClassesRoot ? QStringLiteral("/Classes.ini")
-                                                       : QStringLiteral("/Zorvanta.ini"));
-}
-
-// What identifies one version of the store file: another instance's write replaces the file
-// (new inode) or at least changes its size or times.
-struct FileVersion {
-  bool exists = false;
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  timespec modified{};
-  timespec changed{};
-  bool operator==(const FileVersion& o) const {
-    return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
-           modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
-           changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
-  }
-};
-
-FileVersion VersionOf(const struct stat& st) {
-  return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
-}
-
-// The parsed store of one root, kept while the file is the version it was read from: reading
-// a value does not read and parse the whole file again.
-struct CachedStore {
-  bool loaded = false;
-  QString file;
-  FileVersion version;
-  std::vector<SettingsKey> keys;
-};
-
-std::mutex& StoreMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-
-CachedStore& Cache(RegRoot root) {
-  static CachedStore user;
-  static CachedStore classes;
-  return root == RegRoot::ClassesRoot ? classes : user;
-}
-
-std::vector<StoreNotice>& Notices() {
-  static std::vector<StoreNotice> notices;
-  return notices;
-}
-
 // A free name beside the store for a file that is kept aside.
 QString AsideName(const QString& file) {
   const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -232,28 +185,75 @@ QString AsideName(const QString& file) {
   return name;
 }
 
+const SettingsKey* FindKey(const std::vector<SettingsKey>& keys, const std::string& path) {
+  const QString id = KeyId(path);
+  for (const SettingsKey& k : keys) {
+    if (KeyId(k.path) == id) return &k;
+  }
+  return nullptr;
+}
+
+std::string CleanPath(const std::string& subkey) {
+  return QString::fromStdString(subkey)
+      .split(QLatin1Char('\\'), Qt::SkipEmptyParts)
+      .join(QLatin1Char('\\'))
+      .toStdString();
+}
+
+// The identity of the file st describes, as a SettingsStore::FileVersion (which only the store
+// may name).
+template <typename Version>
+Version VersionOf(const struct stat& st) {
+  return {
+      static_cast<std::uint64_t>(st.st_dev),         static_cast<std::uint64_t>(st.st_ino),
+      static_cast<std::int64_t>(st.st_size),         static_cast<std::int64_t>(st.st_mtim.tv_sec),
+      static_cast<std::int64_t>(st.st_mtim.tv_nsec), static_cast<std::int64_t>(st.st_ctim.tv_sec),
+      static_cast<std::int64_t>(st.st_ctim.tv_nsec)};
+}
+
+SettingsKey& KeyToWrite(std::vector<SettingsKey>& keys, const std::string& path) {
+  const QString id = KeyId(path);
+  for (SettingsKey& k : keys) {
+    if (KeyId(k.path) == id) return k;
+  }
+  keys.push_back({path, {}});
+  return keys.back();
+}
+
+}  // namespace
+
+std::string SettingsStore::FileOf(RegRoot root) const {
+  return folder_ + (root == RegRoot::ClassesRoot ? "/Classes.ini" : "/Zorvanta.ini");
+}
+
+SettingsStore::CachedFile& SettingsStore::CacheOf(RegRoot root) {
+  return root == RegRoot::ClassesRoot ? classes_ : user_;
+}
+
 // Moves an unusable store out of the way, so that the program starts on its defaults and the
 // user's file is not written over.
-void SetAside(const QString& file, StoreNotice::Kind kind) {
-  const QString aside = AsideName(file);
+void SettingsStore::SetAside(const std::string& file, StoreNotice::Kind kind) {
+  const QString path = QString::fromStdString(file);
+  const QString aside = AsideName(path);
   const bool moved =
-      ::rename(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) == 0;
-  Notices().push_back({kind, file.toStdString(), moved ? aside.toStdString() : std::string(), 0});
+      ::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0;
+  notices_.push_back({kind, file, moved ? aside.toStdString() : std::string(), 0});
 }
 
 // Reads the store file of a root, or takes the parsed copy when the file has not changed.
-const std::vector<SettingsKey>& LoadStore(RegRoot root) {
-  CachedStore& cache = Cache(root);
-  const QString file = StoreFile(root);
-  const QByteArray name = QFile::encodeName(file);
+// The caller holds mutex_.
+const std::vector<SettingsKey>& SettingsStore::Load(RegRoot root) {
+  CachedFile& cache = CacheOf(root);
+  const std::string file = FileOf(root);
+  const QByteArray name = QFile::encodeName(QString::fromStdString(file));
   struct stat st {};
   if (::stat(name.constData(), &st) != 0) {
-    cache = {true, file, {}, {}};
+    cache = {};
     return cache.keys;
   }
-  if (cache.loaded && cache.file == file && cache.version == VersionOf(st)) return cache.keys;
+  if (cache.loaded && cache.version == VersionOf<FileVersion>(st)) return cache.keys;
 
-  cache = {true, file, {}, {}};
+  cache = {};
   // Never blocks: a FIFO or a device at the store's place is refused, not read.
   const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return cache.keys;
@@ -290,65 +290,58 @@ const std::vector<SettingsKey>& LoadStore(RegRoot root) {
   if (text.unreadLines > 0) {
     // The values are kept; the file as it was goes beside the store before the next write
     // drops the lines that could not be read.
-    const QString aside = AsideName(file);
-    const bool copied = QFile::copy(file, aside);
-    Notices().push_back({StoreNotice::Kind::UnreadLines, file.toStdString(),
-                         copied ? aside.toStdString() : std::string(), text.firstUnreadLine});
+    const QString aside = AsideName(QString::fromStdString(file));
+    const bool copied = QFile::copy(QString::fromStdString(file), aside);
+    notices_.push_back({StoreNotice::Kind::UnreadLines, file,
+                        copied ? aside.toStdString() : std::string(), text.firstUnreadLine});
   }
-  cache.version = VersionOf(opened);
+  cache.loaded = true;
+  cache.version = VersionOf<FileVersion>(opened);
   cache.keys = std::move(text.keys);
   return cache.keys;
 }
 
-bool SaveStore(RegRoot root, const std::vector<SettingsKey>& keys) {
-  const QString file = StoreFile(root);
+// Writes the store file of a root and keeps what was written as its parsed copy. The caller
+// holds mutex_ and the lock of the file.
+bool SettingsStore::Save(RegRoot root, const std::vector<SettingsKey>& keys) {
+  const std::string file = FileOf(root);
   // Through the safe save: a killed write leaves the old store whole and no litter.
-  if (!SaveFileAtomically(PathFromUtf8(file.toStdString()), FormatSettingsText(keys)).empty())
-    return false;
-  CachedStore& cache = Cache(root);
+  if (!SaveFileAtomically(PathFromUtf8(file), FormatSettingsText(keys)).empty()) return false;
+  CachedFile& cache = CacheOf(root);
   struct stat st {};
-  if (::stat(QFile::encodeName(file).constData(), &st) == 0) {
-    cache = {true, file, VersionOf(st), keys};
+  if (::stat(QFile::encodeName(QString::fromStdString(file)).constData(), &st) == 0) {
+    cache = {true, VersionOf<FileVersion>(st), keys};
   } else {
     cache = {};
   }
   return true;
 }
 
-const SettingsKey* FindKey(const std::vector<SettingsKey>& keys, const std::string& path) {
-  const QString id = KeyId(path);
-  for (const SettingsKey& k : keys) {
-    if (KeyId(k.path) == id) return &k;
-  }
-  return nullptr;
-}
-
 // Runs a read-modify-write of one store file under the lock that all instances share; the
 // one place the store is written.
 template <typename Change>
-bool Modify(RegRoot root, Change change) {
-  const std::lock_guard<std::mutex> guard(StoreMutex());
-  QDir().mkpath(StoreFolder());
-  QLockFile lock(StoreFile(root) + QStringLiteral(".lock"));
+bool SettingsStore::Modify(RegRoot root, Change change) {
+  const std::lock_guard<std::mutex> guard(mutex_);
+  QDir().mkpath(QString::fromStdString(folder_));
+  QLockFile lock(QString::fromStdString(FileOf(root)) + QStringLiteral(".lock"));
   if (!lock.tryLock(5000)) return false;
-  std::vector<SettingsKey> keys = LoadStore(root);
+  std::vector<SettingsKey> keys = Load(root);
   if (!change(keys)) return true;
-  return SaveStore(root, keys);
+  return Save(root, keys);
 }
 
-}  // namespace
-
-std::vector<StoreNotice> TakeStoreNotices() {
-  const std::lock_guard<std::mutex> guard(StoreMutex());
+std::vector<StoreNotice> SettingsStore::TakeStoreNotices() {
+  const std::lock_guard<std::mutex> guard(mutex_);
   std::vector<StoreNotice> notices;
-  notices.swap(Notices());
+  notices.swap(notices_);
   return notices;
 }
 
-std::string RegReadText(RegRoot root, const std::string& subkey, const std::string& name) {
+std::string SettingsStore::RegReadText(RegRoot root, const std::string& subkey,
+                                       const std::string& name) {
   if (root == RegRoot::LocalMachine) return {};
-  const std::lock_guard<std::mutex> guard(StoreMutex());
-  const SettingsKey* key = FindKey(LoadStore(root), subkey);
+  const std::lock_guard<std::mutex> guard(mutex_);
+  const SettingsKey* key = FindKey(Load(root), subkey);
   if (key == nullptr) return {};
   for (const SettingsValue& v : key->values) {
     if (SameName(v.name, name)) {
@@ -361,32 +354,13 @@ std::string RegReadText(RegRoot root, const std::string& subkey, const std::stri
   return {};
 }
 
-bool RegWriteText(RegRoot root, const std::string& subkey, const std::string& name,
-                  const std::string& text) {
+bool SettingsStore::RegWriteText(RegRoot root, const std::string& subkey, const std::string& name,
+                                 const std::string& text) {
   return RegWriteTexts(root, subkey, {{name, text}});
 }
 
-namespace {
-
-std::string CleanPath(const std::string& subkey) {
-  return QString::fromStdString(subkey)
-      .split(QLatin1Char('\\'), Qt::SkipEmptyParts)
-      .join(QLatin1Char('\\'))
-      .toStdString();
-}
-
-SettingsKey& KeyToWrite(std::vector<SettingsKey>& keys, const std::string& path) {
-  const QString id = KeyId(path);
-  for (SettingsKey& k : keys) {
-    if (KeyId(k.path) == id) return k;
-  }
-  keys.push_back({path, {}});
-  return keys.back();
-}
-
-}  // namespace
-
-bool RegWriteTexts(RegRoot root, const std::string& subkey, const std::vector<RegValue>& values) {
+bool SettingsStore::RegWriteTexts(RegRoot root, const std::string& subkey,
+                                  const std::vector<RegValue>& values) {
   if (root == RegRoot::LocalMachine) return false;
   const std::string path = CleanPath(subkey);
   return Modify(root, [&](std::vector<SettingsKey>& keys) {
@@ -404,8 +378,8 @@ bool RegWriteTexts(RegRoot root, const std::string& subkey, const std::vector<Re
   });
 }
 
-bool RegReplaceValues(RegRoot root, const std::string& subkey,
-                      const std::vector<RegValue>& values) {
+bool SettingsStore::RegReplaceValues(RegRoot root, const std::string& subkey,
+                                     const std::vector<RegValue>& values) {
   if (root == RegRoot::LocalMachine) return false;
   const std::string path = CleanPath(subkey);
   return Modify(root, [&](std::vector<SettingsKey>& keys) {
@@ -416,17 +390,17 @@ bool RegReplaceValues(RegRoot root, const std::string& subkey,
   });
 }
 
-std::vector<RegValue> RegReadValues(RegRoot root, const std::string& subkey) {
+std::vector<RegValue> SettingsStore::RegReadValues(RegRoot root, const std::string& subkey) {
   std::vector<RegValue> values;
   if (root == RegRoot::LocalMachine) return values;
-  const std::lock_guard<std::mutex> guard(StoreMutex());
-  const SettingsKey* key = FindKey(LoadStore(root), subkey);
+  const std::lock_guard<std::mutex> guard(mutex_);
+  const SettingsKey* key = FindKey(Load(root), subkey);
   if (key == nullptr) return values;
   for (const SettingsValue& v : key->values) values.push_back({v.name, v.text});
   return values;
 }
 
-bool RegDeleteKey(RegRoot root, const std::string& subkey) {
+bool SettingsStore::RegDeleteKey(RegRoot root, const std::string& subkey) {
   if (root == RegRoot::LocalMachine) return false;
   const QString id = KeyId(subkey);
   if (id.isEmpty()) return false;

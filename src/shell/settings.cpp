@@ -20,8 +20,6 @@
 namespace zv {
 namespace {
 
-std::string Read(const char* name) { return RegReadText(RegRoot::CurrentUser, kProgramKey, name); }
-
 // A whole number, or nothing for text that is none; zero counts as missing.
 std::optional<std::int32_t> NonZeroWhole(const std::string& text, char sep) {
   const auto v = ParseInt32(NormalizeDecimal(text, sep), sep);
@@ -44,15 +42,13 @@ void CopyTree(const QString& from, const QString& to) {
   }
 }
 
-// Why the store refused a write, found out afterwards. Outside Windows the store is the
-// folder $XDG_CONFIG_HOME/Tarnwick (shell/registry.h).
-std::string StoreFailureReason() {
+// Why the store refused a write, found out afterwards. Outside Windows the store is a folder,
+// normally $XDG_CONFIG_HOME/Tarnwick (shell/registry.h).
+std::string StoreFailureReason([[maybe_unused]] const SettingsStore& store) {
 #if defined(_WIN32)
   return std::string("the registry key HKEY_CURRENT_USER\\") + kProgramKey + " cannot be written";
 #else
-  QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-  if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
-  const QString folder = QDir::cleanPath(base + QStringLiteral("/Tarnwick"));
+  const QString folder = QDir::cleanPath(QString::fromStdString(store.Folder()));
   // The nearest part of the path that exists must be a folder we may write in.
   QString existing = folder;
   while (!QFileInfo::exists(existing) && QFileInfo(existing).path() != existing)
@@ -74,37 +70,40 @@ std::string StoreFailureReason() {
 
 }  // namespace
 
-SettingsWrite WriteSettings(const std::vector<SettingValue>& values) {
-  if (RegWriteTexts(RegRoot::CurrentUser, kProgramKey, values)) return {true, {}};
-  return {false, StoreFailureReason()};
+SettingsWrite WriteSettings(SettingsStore& store, const std::vector<SettingValue>& values) {
+  if (store.RegWriteTexts(RegRoot::CurrentUser, kProgramKey, values)) return {true, {}};
+  return {false, StoreFailureReason(store)};
 }
 
-void LoadSettings(Model& m, const RegionalSettings& regional) {
+void LoadSettings(SettingsStore& store, Model& m, const RegionalSettings& regional) {
+  const auto read = [&store](const std::string& name) {
+    return store.RegReadText(RegRoot::CurrentUser, kProgramKey, name);
+  };
   m.DecimalSep = regional.decimalSep;
   m.ThousandSep = regional.thousandSep;
   const char sep = m.DecimalSep;
 
-  const auto tyre = ParseDecimal(NormalizeDecimal(Read("Tyre_L"), sep), sep);
+  const auto tyre = ParseDecimal(NormalizeDecimal(read("Tyre_L"), sep), sep);
   m.TyreL = tyre && *tyre != 0.0 ? static_cast<float>(*tyre) : kDefaultTyreL;
-  m.CheckNe = static_cast<float>(NonZeroWhole(Read("Check_Ne"), sep).value_or(kDefaultCheckNe));
-  m.ShiftNe = NonZeroWhole(Read("Shift_Ne"), sep).value_or(kDefaultShiftNe);
-  m.MaxSpeed = NonZeroWhole(Read("Max_Speed"), sep).value_or(kDefaultMaxSpeed);
-  m.MaxNe = NonZeroWhole(Read("Max_Ne"), sep).value_or(kDefaultMaxNe);
-  m.ListFile = TextOr(Read("List_File"), "ZO4.RAT");
-  m.ListPath = TextOr(Read("List_Path"), m.AppPath + "/LIST");
-  m.DataPath = TextOr(Read("Data_Path"), m.AppPath + "/DAT");
-  m.HisNum = NonZeroWhole(Read("His_Num"), sep).value_or(6);
-  m.MinPlan = NonZeroWhole(Read("Min Plan"), sep).value_or(1);
-  const std::string quickQuit = Read("QuickQuit");
+  m.CheckNe = static_cast<float>(NonZeroWhole(read("Check_Ne"), sep).value_or(kDefaultCheckNe));
+  m.ShiftNe = NonZeroWhole(read("Shift_Ne"), sep).value_or(kDefaultShiftNe);
+  m.MaxSpeed = NonZeroWhole(read("Max_Speed"), sep).value_or(kDefaultMaxSpeed);
+  m.MaxNe = NonZeroWhole(read("Max_Ne"), sep).value_or(kDefaultMaxNe);
+  m.ListFile = TextOr(read("List_File"), "ZO4.RAT");
+  m.ListPath = TextOr(read("List_Path"), m.AppPath + "/LIST");
+  m.DataPath = TextOr(read("Data_Path"), m.AppPath + "/DAT");
+  m.HisNum = NonZeroWhole(read("His_Num"), sep).value_or(6);
+  m.MinPlan = NonZeroWhole(read("Min Plan"), sep).value_or(1);
+  const std::string quickQuit = read("QuickQuit");
   m.QuickQuit = quickQuit == "YES" ? YesNo::Yes : YesNo::No;
-  m.Language = TextOr(Read("Language"), "JP");
-  m.Unit = SpeedUnitOfName(Read("Unit")).value_or(SpeedUnit::Kmh);
-  m.PrFont = TextOr(Read("Pr_Font"),
+  m.Language = TextOr(read("Language"), "JP");
+  m.Unit = SpeedUnitOfName(read("Unit")).value_or(SpeedUnit::Kmh);
+  m.PrFont = TextOr(read("Pr_Font"),
                     "\xEF\xBC\xAD\xEF\xBC\xB3 \xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF");
-  m.Separate34 = TextOr(Read("Separate_34"), "nv0");
+  m.Separate34 = TextOr(read("Separate_34"), "nv0");
   for (int g = 1; g <= kGearCount; ++g) {
     const std::string name = "Color_" + std::to_string(g);
-    m.Colors[g] = NonZeroWhole(Read(name.c_str()), sep).value_or(kDefaultColors[g]);
+    m.Colors[g] = NonZeroWhole(read(name), sep).value_or(kDefaultColors[g]);
   }
   if (regional.country != kCountryJapan) {
     m.PrFont = "Arial";
@@ -112,7 +111,7 @@ void LoadSettings(Model& m, const RegionalSettings& regional) {
   }
 }
 
-int ImportIniFile(const std::string& appPath, char decimalSep) {
+int ImportIniFile(SettingsStore& store, const std::string& appPath, char decimalSep) {
   const QDir dir(QString::fromStdString(appPath));
   QString iniPath;
   for (const QString& name : dir.entryList(QDir::Files)) {
@@ -127,19 +126,19 @@ int ImportIniFile(const std::string& appPath, char decimalSep) {
   const std::string text = DecodeToUtf8(file.bytes, LegacyEncoding::Windows1252);
   int written = 0;
   for (const SettingsValue& v : IniImportValues(text, decimalSep)) {
-    if (RegWriteText(RegRoot::CurrentUser, kProgramKey, v.name, v.text)) ++written;
+    if (store.RegWriteText(RegRoot::CurrentUser, kProgramKey, v.name, v.text)) ++written;
   }
   QFile::remove(iniPath);
   return written;
 }
 
-void WriteFirstRunValues(const std::string& appPath) {
-  RegWriteText(RegRoot::CurrentUser, kProgramKey, "App Path", appPath);
-  RegWriteText(RegRoot::CurrentUser, kProgramKey, "Fisrst Run Date",
-               QDate::currentDate().toString(Qt::ISODate).toStdString());
-  RegWriteText(RegRoot::CurrentUser, kProgramKey, "Fisrst Run Time",
-               QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString());
-  RegWriteText(RegRoot::CurrentUser, kProgramKey, "NumExtReg", "0");
+void WriteFirstRunValues(SettingsStore& store, const std::string& appPath) {
+  store.RegWriteText(RegRoot::CurrentUser, kProgramKey, "App Path", appPath);
+  store.RegWriteText(RegRoot::CurrentUser, kProgramKey, "Fisrst Run Date",
+                     QDate::currentDate().toString(Qt::ISODate).toStdString());
+  store.RegWriteText(RegRoot::CurrentUser, kProgramKey, "Fisrst Run Time",
+                     QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString());
+  store.RegWriteText(RegRoot::CurrentUser, kProgramKey, "NumExtReg", "0");
   // The document type of the data files is registered by the file-type association.
 }
 

@@ -17,15 +17,15 @@ inline constexpr std::int32_t kDefaultColors[7] = {0,        0xFF0000, 0x00FF00,
 // Reads every setting into the model: the regional separators first, then each value with
 // its default when it is missing, empty, not a number or zero; no range is checked. Where
 // the country is not Japan the print font becomes "Arial" and the language "ENGLISH".
-void LoadSettings(Model& m, const RegionalSettings& regional);
+void LoadSettings(SettingsStore& store, Model& m, const RegionalSettings& regional);
 
 // The first-run import of AppPath/ZORVANTA.INI (name in any case): each accepted line is
 // written to the store at once, then the file is deleted. Does nothing without the file.
 // Returns the number of settings written.
-int ImportIniFile(const std::string& appPath, char decimalSep);
+int ImportIniFile(SettingsStore& store, const std::string& appPath, char decimalSep);
 
 // The first-run values: "App Path", "Fisrst Run Date", "Fisrst Run Time", "NumExtReg" = "0".
-void WriteFirstRunValues(const std::string& appPath);
+void WriteFirstRunValues(SettingsStore& store, const std::string& appPath);
 
 // One value of the program's key in the settings store.
 using SettingValue = RegValue;
@@ -38,7 +38,7 @@ struct SettingsWrite {
 
 // Writes the values under the program's key, all or nothing, and tells why when the store
 // could not take them.
-SettingsWrite WriteSettings(const std::vector<SettingValue>& values);
+SettingsWrite WriteSettings(SettingsStore& store, const std::vector<SettingValue>& values);
 
 // The program folder: the executable's folder when it holds LIST/ (a build tree or a
 // portable install); otherwise the per-user data folder $XDG_DATA_HOME/Zorvanta, seeded

@@ -21,9 +21,11 @@ int main(int argc, char* argv[]) {
       return 2;
     }
   }
+  zv::SettingsStore store(zv::DefaultStoreFolder());
   if (quiet) {
     QCoreApplication app(argc, argv);
-    const std::vector<std::string> removed = zv::RemoveRegistrations(zv::CurrentDesktopFolders());
+    const std::vector<std::string> removed =
+        zv::RemoveRegistrations(store, zv::CurrentDesktopFolders());
     if (removed.empty()) std::printf("Nothing of Zorvanta was registered.\n");
     for (const std::string& what : removed) std::printf("removed %s\n", what.c_str());
     return 0;
@@ -32,7 +34,7 @@ int main(int argc, char* argv[]) {
   using zv::Q;
   const QString title = QString::fromUtf8(zv::kUninstallTitle);
   zv::RunUninstaller(
-      zv::CurrentDesktopFolders(),
+      store, zv::CurrentDesktopFolders(),
       {[&](const std::string& question) {
          return QMessageBox::question(nullptr, title, Q(question),
                                       QMessageBox::Ok | QMessageBox::Cancel,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shell/desktop_files.h"
+#include "shell/registry.h"
 
 namespace zv {
 
@@ -19,7 +20,7 @@ inline constexpr const char* kUninstallDone =
     "あとはフォルダーごと削除すればアンインストールは完了です。";
 
 // Removes everything listed above; returns what was there and is gone.
-std::vector<std::string> RemoveRegistrations(const DesktopFolders& f);
+std::vector<std::string> RemoveRegistrations(SettingsStore& store, const DesktopFolders& f);
 
 struct UninstallUi {
   std::function<bool(const std::string& question)> confirm;  // OK pressed
@@ -27,6 +28,6 @@ struct UninstallUi {
 };
 // The uninstaller's procedure: the question, the removal, the closing message. Returns
 // whether anything was removed on the user's word (false after Cancel).
-bool RunUninstaller(const DesktopFolders& f, const UninstallUi& ui);
+bool RunUninstaller(SettingsStore& store, const DesktopFolders& f, const UninstallUi& ui);
 
 }  // namespace zv

@@ -2,6 +2,7 @@
 // and the chart repainted. Not a test: run it to see the figure.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -10,14 +11,17 @@
 #include "mainwindow/main_window.h"
 #include "sample_model.h"
 #include "shell/font_setup.h"
+#include "shell/registry.h"
 #include "widgets/spin_button.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   zv::PreferOutlineGlyphs();
   QApplication app(argc, argv);
+  const QTemporaryDir storeFolder;  // the user's settings store is not read or written
+  zv::SettingsStore store(storeFolder.path().toStdString());
   zv::Model m = zv::test::SampleModel();
-  zv::MainWindow w(m);
+  zv::MainWindow w(m, store);
   w.MachineLoaded();
   w.show();
   if (!QTest::qWaitForWindowExposed(&w)) return 1;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -27,6 +28,7 @@
 #include "sample_model.h"
 #include "shell/font_setup.h"
 #include "shell/messages.h"
+#include "shell/registry.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -38,8 +40,12 @@ int main(int argc, char** argv) {
   }
   const QString out = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(out);
+  // A settings store of its own: the user's window position and registrations stay out of the
+  // pictures, and the user's store is not written.
+  const QTemporaryDir storeFolder;
+  zv::SettingsStore store(storeFolder.path().toStdString());
   zv::Model m = zv::test::SampleModel();
-  zv::MainWindow w(m);
+  zv::MainWindow w(m, store);
   w.MachineLoaded();
   w.show();
   if (!QTest::qWaitForWindowExposed(&w)) return 1;
@@ -50,7 +56,7 @@ int main(int argc, char** argv) {
   {
     zv::Model mm = zv::test::SampleModel();
     mm.Unit = zv::SpeedUnit::Mph;
-    zv::MainWindow wm(mm);
+    zv::MainWindow wm(mm, store);
     wm.MachineLoaded();
     wm.show();
     if (!QTest::qWaitForWindowExposed(&wm)) return 1;
@@ -71,8 +77,8 @@ int main(int argc, char** argv) {
   const auto options = [&](zv::Model& model, QWidget* owner, int country, const char* suffix) {
     const QString s = QLatin1String(suffix);
     zv::AboutDialog about(model, owner);
-    zv::SettingsDialog settings(model, country, owner);
-    zv::ColorDialog colors(model, owner);
+    zv::SettingsDialog settings(model, store, country, owner);
+    zv::ColorDialog colors(model, store, owner);
     return shoot(about, qPrintable("about" + s)) && shoot(settings, qPrintable("settings" + s)) &&
            shoot(colors, qPrintable("colors" + s));
   };
@@ -155,7 +161,7 @@ int main(int argc, char** argv) {
   zv::Model five = zv::test::SampleModel();
   zv::LoadMachineFile(five, std::string(ZV_SAMPLE_DIR) + "/ZR5.RAT",
                       zv::LegacyEncoding::Windows1252);
-  zv::MainWindow w5(five);
+  zv::MainWindow w5(five, store);
   w5.MachineLoaded();
   w5.show();
   if (!QTest::qWaitForWindowExposed(&w5)) return 1;
@@ -169,7 +175,7 @@ int main(int argc, char** argv) {
   jp.ProductName = "ぞるばんた君[1] - ";
   jp.ChangedSuffix = " - 変更";
   zv::LoadMessages(jp);
-  zv::MainWindow wj(jp);
+  zv::MainWindow wj(jp, store);
   wj.MachineLoaded();
   wj.show();
   if (!QTest::qWaitForWindowExposed(&wj)) return 1;
@@ -186,7 +192,7 @@ int main(int argc, char** argv) {
   // figures window beside it.
   {
     zv::Model ml = zv::test::SampleModel();
-    zv::MainWindow wl(ml);
+    zv::MainWindow wl(ml, store);
     wl.MachineLoaded();
     wl.show();
     if (!QTest::qWaitForWindowExposed(&wl)) return 1;

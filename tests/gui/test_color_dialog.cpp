@@ -19,6 +19,7 @@
 #include "dialogs/color_dialog.h"
 #include "shell/registry.h"
 #include "shell/settings.h"
+#include "unusable_store.h"
 
 namespace zv {
 namespace {
@@ -28,17 +29,6 @@ constexpr std::int32_t kInForce[7] = {0,        0x404040, 0x008000, 0x800000,
                                       0x000080, 0x808000, 0x008080};
 
 QColor Qt(std::int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
-
-std::string Stored(int gear) {
-  return RegReadText(RegRoot::CurrentUser, kProgramKey, "Color_" + std::to_string(gear));
-}
-
-// The colours the next start reads.
-PerGear<std::int32_t> ReadBack() {
-  Model next;
-  LoadSettings(next, RegionalSettings{});
-  return next.Colors;
-}
 
 int PixelsOf(QWidget* w, const QColor& color) {
   const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -55,10 +45,10 @@ protected:
     for (int g = 1; g <= kGearCount; ++g) {
       m.Colors[g] = kInForce[g];
       // The store holds the colours in force, as after an earlier choice.
-      RegWriteText(RegRoot::CurrentUser, kProgramKey, "Color_" + std::to_string(g),
-                   std::to_string(kInForce[g]));
+      store.RegWriteText(RegRoot::CurrentUser, kProgramKey, "Color_" + std::to_string(g),
+                         std::to_string(kInForce[g]));
     }
-    dialog = std::make_unique<ColorDialog>(m);
+    dialog = std::make_unique<ColorDialog>(m, store);
     dialog->SetColorPicker([this](QColor initial) -> std::optional<QColor> {
       asked.push_back(initial);
       if (answers.empty()) return std::nullopt;
@@ -87,8 +77,18 @@ protected:
   }
   QLabel* AfterLabel(int gear) { return Find<QLabel>(QStringLiteral("Label1_%1").arg(10 + gear)); }
   QLabel* NowLabel(int gear) { return Find<QLabel>(QStringLiteral("Label1_%1").arg(gear)); }
+  std::string Stored(int gear) {
+    return store.RegReadText(RegRoot::CurrentUser, kProgramKey, "Color_" + std::to_string(gear));
+  }
+  // The colours the next start reads.
+  PerGear<std::int32_t> ReadBack() {
+    Model next;
+    LoadSettings(store, next, RegionalSettings{});
+    return next.Colors;
+  }
 
   test::TempEnvironment env;
+  SettingsStore store{env.StoreFolder()};
   Model m;
   std::unique_ptr<ColorDialog> dialog;
   std::deque<std::optional<QColor>> answers;
@@ -212,13 +212,11 @@ INSTANTIATE_TEST_SUITE_P(Ways, ColorDialogClose, ::testing::Bool(),
 // will not be there at the next start.
 TEST_F(ColorDialogTest, UnwritableStoreIsReportedAndTheColoursAreStillApplied) {
   QSignalSpy applied(dialog.get(), &ColorDialog::Applied);
-  const QString configHome = env.Path("XDG_CONFIG_HOME");
-  const QString file = env.Root() + "/a-file";
-  QFile(file).open(QIODevice::WriteOnly);
   Change(1, QColor(255, 0, 0));
-  qputenv("XDG_CONFIG_HOME", file.toLocal8Bit());
-  Click(QStringLiteral("Command2"));
-  qputenv("XDG_CONFIG_HOME", configHome.toLocal8Bit());
+  {
+    const test::UnusableStoreFolder unusable(env, test::UnusableStoreFolder::Way::ParentIsAFile);
+    Click(QStringLiteral("Command2"));
+  }
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].contains(QStringLiteral("is not a folder"))) << messages[0].toStdString();
   EXPECT_EQ(applied.count(), 1);

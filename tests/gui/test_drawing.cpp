@@ -166,7 +166,7 @@ TEST_F(MainWindowTest, LayoutIsTheSameWhetherWorkStartsWithModeOrALoad) {
   ASSERT_TRUE(
       LoadMachineFile(other, std::string(ZV_SAMPLE_DIR) + "/ZO4.RAT", LegacyEncoding::Windows1252)
           .ok());
-  MainWindow second(other);
+  MainWindow second(other, store);
   second.MachineLoaded();
   second.resize(800, 600);
   second.show();

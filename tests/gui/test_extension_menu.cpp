@@ -18,7 +18,7 @@ class ExtensionMenuTest : public FileDialogTest {
 protected:
   void SetUp() override {
     FileDialogTest::SetUp();
-    RegWriteText(RegRoot::CurrentUser, kProgramKey, "NumExtReg", "0");
+    store.RegWriteText(RegRoot::CurrentUser, kProgramKey, "NumExtReg", "0");
   }
   // Loads the sample machine ZR5 through File > machine file, as a user does.
   void LoadFiveSpeedMachine() {
@@ -64,11 +64,11 @@ TEST_F(ExtensionMenuTest, AssociateThenRemoveWithTheHistoryUnderTheNumberedKey) 
   QTest::mouseClick(Find<QPushButton>("Command2"), Qt::LeftButton);  // Mode
   SaveAs(QStringLiteral("mugello"));
   ASSERT_TRUE(w->close());
-  EXPECT_EQ(RegReadText(RegRoot::CurrentUser, std::string(kProgramKey) + "\\Ext\\1", "1"),
+  EXPECT_EQ(store.RegReadText(RegRoot::CurrentUser, std::string(kProgramKey) + "\\Ext\\1", "1"),
             (data_ + "/mugello.zr5").toStdString());
-  ASSERT_EQ(LoadHistory(m).Count(), 1);
-  EXPECT_EQ(LoadHistory(m).Entries()[0], (data_ + "/mugello.zr5").toStdString());
-  w = std::make_unique<MainWindow>(m);
+  ASSERT_EQ(LoadHistory(store, m).Count(), 1);
+  EXPECT_EQ(LoadHistory(store, m).Entries()[0], (data_ + "/mugello.zr5").toStdString());
+  w = std::make_unique<MainWindow>(m, store);
   w->MachineLoaded();
   w->show();
 
@@ -77,7 +77,7 @@ TEST_F(ExtensionMenuTest, AssociateThenRemoveWithTheHistoryUnderTheNumberedKey) 
   EXPECT_EQ(boxes->Texts()[0], QStringLiteral(".zr5 is removed from the registry."));
   EXPECT_EQ(Item(1)->text(), QStringLiteral(".zr5 - open with Zorvanta"));
   EXPECT_EQ(m.ExtNumber, 0);
-  EXPECT_EQ(RegisteredCount(), 0);
+  EXPECT_EQ(RegisteredCount(store), 0);
   EXPECT_EQ(Default(), "");
 }
 
@@ -95,7 +95,7 @@ TEST_F(ExtensionMenuTest, DeclinedOverwriteChangesNothing) {
   Choose(1, {QMessageBox::Cancel});
   ASSERT_EQ(boxes->Texts().size(), 1);
   EXPECT_TRUE(boxes->Texts()[0].contains(QStringLiteral("viewer.desktop")));
-  EXPECT_EQ(RegisteredCount(), 0);
+  EXPECT_EQ(RegisteredCount(store), 0);
   EXPECT_EQ(Default(), "viewer.desktop");
   EXPECT_EQ(Item(1)->text(), QStringLiteral(".zr5 - open with Zorvanta"));
   // Accepted, the program takes the type over.
@@ -106,9 +106,9 @@ TEST_F(ExtensionMenuTest, DeclinedOverwriteChangesNothing) {
 }
 
 TEST_F(ExtensionMenuTest, RegistrationsOfOtherMachinesAreListedAtStart) {
-  RegisterExtension("ZO4", CurrentDesktopFolders());
-  RegisterExtension("RS2", CurrentDesktopFolders());
-  MainWindow second(m);
+  RegisterExtension(store, "ZO4", CurrentDesktopFolders());
+  RegisterExtension(store, "RS2", CurrentDesktopFolders());
+  MainWindow second(m, store);
   ASSERT_NE(second.findChild<QAction*>(QStringLiteral("menu_reg_2")), nullptr);
   EXPECT_EQ(second.findChild<QAction*>(QStringLiteral("menu_reg_2"))->text(),
             QStringLiteral(".RS2 - no longer open with Zorvanta"));

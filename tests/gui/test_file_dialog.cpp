@@ -306,15 +306,18 @@ TEST_F(FileDialogTest, OnlyTheLastInstanceSavesTheHistory) {
   ASSERT_GE(running, 0);
   ASSERT_EQ(::flock(running, LOCK_EX), 0);
   w->Files().Unload();
-  EXPECT_EQ(RegReadText(RegRoot::CurrentUser, std::string(kProgramKey) + "\\Ext\\Sub", "0"), "");
+  EXPECT_EQ(store.RegReadText(RegRoot::CurrentUser, std::string(kProgramKey) + "\\Ext\\Sub", "0"),
+            "");
   // It ended abnormally: its file is left, unlocked, and no longer counts.
   ::close(running);
   w->Files().Unload();
-  EXPECT_EQ(RegReadText(RegRoot::CurrentUser, std::string(kProgramKey) + "\\Ext\\Sub", "0"), "1");
-  EXPECT_EQ(RegReadText(RegRoot::CurrentUser, std::string(kProgramKey) + "\\Ext\\Sub", ""), "ZO4");
-  EXPECT_FALSE(RegReadText(RegRoot::CurrentUser, kProgramKey, "Last Top").empty());
+  EXPECT_EQ(store.RegReadText(RegRoot::CurrentUser, std::string(kProgramKey) + "\\Ext\\Sub", "0"),
+            "1");
+  EXPECT_EQ(store.RegReadText(RegRoot::CurrentUser, std::string(kProgramKey) + "\\Ext\\Sub", ""),
+            "ZO4");
+  EXPECT_FALSE(store.RegReadText(RegRoot::CurrentUser, kProgramKey, "Last Top").empty());
   // The next load of the machine finds the list again.
-  EXPECT_EQ(LoadHistory(m).Count(), 1);
+  EXPECT_EQ(LoadHistory(store, m).Count(), 1);
   QFile::remove(other);
 }
 

@@ -298,9 +298,9 @@ TEST_F(MainWindowTest, ChartRightClickShowsTheWheelsOfThePlan) {
 }
 
 TEST_F(MainWindowTest, OpensWhereItStoodLastTime) {
-  RegWriteText(RegRoot::CurrentUser, kProgramKey, "Last Top", "1500");
-  RegWriteText(RegRoot::CurrentUser, kProgramKey, "Last Left", "1200");
-  MainWindow again(m);
+  store.RegWriteText(RegRoot::CurrentUser, kProgramKey, "Last Top", "1500");
+  store.RegWriteText(RegRoot::CurrentUser, kProgramKey, "Last Left", "1200");
+  MainWindow again(m, store);
   EXPECT_EQ(again.pos(), QPoint(80, 100));  // twips / 15
   EXPECT_EQ(again.width(), 637);            // the design client width, 9555 twips
 }
@@ -337,9 +337,9 @@ TEST_F(MainWindowTest, AStoredCornerOffEveryScreenIsBroughtBack) {
   for (const auto& [top, left] : std::vector<std::pair<const char*, const char*>>{
            {"2147483647", "2147483647"}, {"900000", "900000"}, {"-2147483648", "-900000"}}) {
     SCOPED_TRACE(std::string(top) + " " + left);
-    RegWriteText(RegRoot::CurrentUser, kProgramKey, "Last Top", top);
-    RegWriteText(RegRoot::CurrentUser, kProgramKey, "Last Left", left);
-    MainWindow again(m);
+    store.RegWriteText(RegRoot::CurrentUser, kProgramKey, "Last Top", top);
+    store.RegWriteText(RegRoot::CurrentUser, kProgramKey, "Last Left", left);
+    MainWindow again(m, store);
     EXPECT_TRUE(screen.contains(again.geometry()))
         << again.geometry().x() << "," << again.geometry().y();
   }
@@ -347,7 +347,7 @@ TEST_F(MainWindowTest, AStoredCornerOffEveryScreenIsBroughtBack) {
 
 TEST_F(MainWindowTest, SecondInstanceHasNoOptionMenu) {
   m.FirstInstance = 0;
-  MainWindow second(m);
+  MainWindow second(m, store);
   EXPECT_FALSE(second.findChild<QMenu*>(QStringLiteral("menu_opt"))->menuAction()->isVisible());
   EXPECT_TRUE(w->findChild<QMenu*>(QStringLiteral("menu_opt"))->menuAction()->isVisible());
 }

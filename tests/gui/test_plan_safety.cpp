@@ -65,7 +65,7 @@ TEST_F(PlanSafety, QuitIsOfferedInNoDialogWhileAMachineIsLoaded) {
 TEST_F(PlanSafety, QuitIsOfferedWhenNoMachineCouldBeLoaded) {
   Model empty = m;
   ClearMachine(empty);
-  MainWindow bare(empty);
+  MainWindow bare(empty, store);
   bare.Files().OpenDialog(DialogMode::LoadList);
   EXPECT_TRUE(bare.Files().Dialog().Quit()->isVisible());
   QTest::mouseClick(bare.Files().Dialog().Cancel(), Qt::LeftButton);
@@ -137,7 +137,7 @@ TEST_F(PlanSafety, NothingSavesWithoutAMachine) {
   Model empty = m;
   ClearMachine(empty);
   empty.Mode = Mode::None;
-  MainWindow bare(empty);
+  MainWindow bare(empty, store);
   bare.show();
   auto* save = bare.findChild<QPushButton*>(QStringLiteral("Command5"));
   auto* saveItem = bare.findChild<QAction*>(QStringLiteral("menu_save"));

@@ -22,19 +22,15 @@
 #include "dialogs/settings_dialog.h"
 #include "shell/registry.h"
 #include "shell/settings.h"
+#include "unusable_store.h"
 
 namespace zv {
 namespace {
 
 // The names SAVE writes, in the order it writes them.
-const std::vector<std::string> kSavedNames = {"Tyre_L",    "Check_Ne",  "Shift_Ne",  "List_File",
-                                              "List_Path", "Data_Path", "Max_Speed", "Max_Ne",
-                                              "His_Num",   "QuickQuit", "Pr_Font",   "Language",
-                                              "Unit"};
-
-std::string Stored(const std::string& name) {
-  return RegReadText(RegRoot::CurrentUser, kProgramKey, name);
-}
+const std::vector<std::string> kSavedNames = {
+    "Tyre_L", "Check_Ne", "Shift_Ne",  "List_File", "List_Path", "Data_Path", "Max_Speed",
+    "Max_Ne", "His_Num",  "QuickQuit", "Pr_Font",   "Language",  "Unit"};
 
 struct Message {
   QMessageBox::Icon icon;
@@ -68,7 +64,7 @@ protected:
   }
 
   void Open(int country = 0) {
-    dialog = std::make_unique<SettingsDialog>(m, country);
+    dialog = std::make_unique<SettingsDialog>(m, store, country);
     dialog->SetMessageSink(
         [this](QMessageBox::Icon icon, const QString& caption, const QString& text) {
           messages.push_back({icon, caption, text});
@@ -127,7 +123,12 @@ protected:
     QTest::keyClick(dirs, Qt::Key_Return);
   }
 
+  std::string Stored(const std::string& name) {
+    return store.RegReadText(RegRoot::CurrentUser, kProgramKey, name);
+  }
+
   test::TempEnvironment env;
+  SettingsStore store{env.StoreFolder()};
   QString app_;
   Model m;
   std::unique_ptr<SettingsDialog> dialog;
@@ -365,7 +366,7 @@ TEST_F(SettingsDialogTest, SaveStoresInOrderAndTheNextStartReadsThem) {
   next.AppPath = m.AppPath;
   RegionalSettings japan;
   japan.country = kCountryJapan;
-  LoadSettings(next, japan);
+  LoadSettings(store, next, japan);
   EXPECT_FLOAT_EQ(next.TyreL, 2.05f);
   EXPECT_FLOAT_EQ(next.CheckNe, 9500.0f);
   EXPECT_EQ(next.ShiftNe, 14000);
@@ -471,7 +472,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, SettingsDialogClose, ::testing::Bool(),
 // the window stays open.
 struct StoreCase {
   const char* name;
-  bool underProc;   // else the store folder's parent is a file
+  test::UnusableStoreFolder::Way way;
   const char* why;  // part of the reason
 };
 
@@ -481,15 +482,12 @@ class SettingsDialogStore : public SettingsDialogTest,
                             public ::testing::WithParamInterface<StoreCase> {};
 
 TEST_P(SettingsDialogStore, FailureIsReportedAndNothingIsWritten) {
-  const QString configHome = env.Path("XDG_CONFIG_HOME");
-  QString unusable = env.Root() + "/a-file";
-  Touch(unusable);
-  if (GetParam().underProc) unusable = QStringLiteral("/proc/zorvanta-no-such-folder");
   Open();
   Type("Text1_3", QStringLiteral("250"));
-  qputenv("XDG_CONFIG_HOME", unusable.toLocal8Bit());
-  Click("SAVE");
-  qputenv("XDG_CONFIG_HOME", configHome.toLocal8Bit());
+  {
+    const test::UnusableStoreFolder unusable(env, GetParam().way);
+    Click("SAVE");
+  }
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
   EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("The settings could not be saved")))
@@ -504,10 +502,13 @@ TEST_P(SettingsDialogStore, FailureIsReportedAndNothingIsWritten) {
   EXPECT_FALSE(dialog->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SettingsDialogStore,
-                         ::testing::Values(StoreCase{"ParentIsAFile", false, "is not a folder"},
-                                           StoreCase{"UnderProc", true, "cannot be created"}),
-                         [](const auto& tc) { return std::string(tc.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsDialogStore,
+    ::testing::Values(StoreCase{"ParentIsAFile", test::UnusableStoreFolder::Way::ParentIsAFile,
+                                "is not a folder"},
+                      StoreCase{"UnderProc", test::UnusableStoreFolder::Way::UnderProc,
+                                "cannot be created"}),
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(SettingsDialogTest, JapaneseWindowConfirmsInJapanese) {
   m.Language = "JP";

@@ -54,7 +54,8 @@ protected:
   std::unique_ptr<Startup> Begin(const QString& commandLine, int country = 0) {
     RegionalSettings regional;
     regional.country = country;
-    auto s = std::make_unique<Startup>(m_, prompts_, StartupOptions{app_, commandLine, regional});
+    auto s = std::make_unique<Startup>(m_, store_, prompts_,
+                                       StartupOptions{app_, commandLine, regional});
     EXPECT_TRUE(s->Prepare());
     return s;
   }
@@ -62,6 +63,7 @@ protected:
   QString Title(Startup& s) { return s.Window()->windowTitle(); }
 
   test::TempEnvironment env_;
+  SettingsStore store_{env_.StoreFolder()};
   QString app_;
   Model m_;
   FakePrompts prompts_;
@@ -72,11 +74,11 @@ TEST_F(StartupTest, FirstRunOpensTheDefaultMachine) {
   EXPECT_EQ(m_.HasAppPath, 0);
   EXPECT_EQ(m_.FirstInstance, -1);
   EXPECT_EQ(m_.AppPath, app_.toStdString());
-  EXPECT_EQ(RegReadText(RegRoot::CurrentUser, kProgramKey, "App Path"), app_.toStdString());
-  EXPECT_EQ(RegReadText(RegRoot::CurrentUser, kProgramKey, "NumExtReg"), "0");
-  EXPECT_FALSE(RegReadText(RegRoot::CurrentUser, kProgramKey, "Fisrst Run Date").empty());
+  EXPECT_EQ(store_.RegReadText(RegRoot::CurrentUser, kProgramKey, "App Path"), app_.toStdString());
+  EXPECT_EQ(store_.RegReadText(RegRoot::CurrentUser, kProgramKey, "NumExtReg"), "0");
+  EXPECT_FALSE(store_.RegReadText(RegRoot::CurrentUser, kProgramKey, "Fisrst Run Date").empty());
   // The document type, and the desktop entry that opens plan files with the program.
-  EXPECT_EQ(RegReadText(RegRoot::ClassesRoot, "Zorvanta.file\\Shell\\open\\command", ""),
+  EXPECT_EQ(store_.RegReadText(RegRoot::ClassesRoot, "Zorvanta.file\\Shell\\open\\command", ""),
             "\"" + QCoreApplication::applicationFilePath().toStdString() + "\" \"%1\"");
   EXPECT_TRUE(QFile::exists(env_.Path("XDG_DATA_HOME") + "/applications/zorvanta.desktop"));
   EXPECT_TRUE(QFile::exists(env_.Path("TEMP") + "/GEAR000.TMP"));
@@ -212,7 +214,7 @@ TEST_F(StartupTest, NoFreeInstanceNameEndsTheStartWithAReason) {
     ASSERT_TRUE(
         QDir().mkpath(env_.Path("TEMP") + QString("/GEAR%1.TMP").arg(n, 3, 10, QChar('0'))));
   }
-  Startup s(m_, prompts_, StartupOptions{app_, {}, RegionalSettings{}});
+  Startup s(m_, store_, prompts_, StartupOptions{app_, {}, RegionalSettings{}});
   EXPECT_FALSE(s.Prepare());
   ASSERT_EQ(prompts_.warnings.size(), 1u);
   EXPECT_TRUE(prompts_.warnings[0].startsWith("Zorvanta cannot start"));
@@ -221,18 +223,18 @@ TEST_F(StartupTest, NoFreeInstanceNameEndsTheStartWithAReason) {
 }
 
 TEST_F(StartupTest, ADamagedSettingsFileIsKeptAsideAndTheUserIsTold) {
-  const QString store = env_.Path("XDG_CONFIG_HOME") + "/Tarnwick/Zorvanta.ini";
+  const QString storeFile = env_.Path("XDG_CONFIG_HOME") + "/Tarnwick/Zorvanta.ini";
   QDir().mkpath(env_.Path("XDG_CONFIG_HOME") + "/Tarnwick");
   QByteArray garbage(64 * 1024, '\0');
   for (int i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 131) % 251);
   {
-    QFile f(store);
+    QFile f(storeFile);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(garbage);
   }
   auto s = Begin({});
   ASSERT_EQ(prompts_.warnings.size(), 1u);
-  EXPECT_TRUE(prompts_.warnings[0].startsWith("The settings file " + store + " is damaged"));
+  EXPECT_TRUE(prompts_.warnings[0].startsWith("The settings file " + storeFile + " is damaged"));
   const QStringList aside =
       QDir(env_.Path("XDG_CONFIG_HOME") + "/Tarnwick").entryList({"Zorvanta.ini.damaged-*"});
   ASSERT_EQ(aside.size(), 1);
@@ -245,7 +247,7 @@ TEST_F(StartupTest, ADamagedSettingsFileIsKeptAsideAndTheUserIsTold) {
   EXPECT_EQ(m_.ShiftNe, 13000);
   s->FirstTick();
   EXPECT_TRUE(s->Window()->isVisible());
-  EXPECT_EQ(RegReadText(RegRoot::CurrentUser, kProgramKey, "App Path"), app_.toStdString());
+  EXPECT_EQ(store_.RegReadText(RegRoot::CurrentUser, kProgramKey, "App Path"), app_.toStdString());
 }
 
 TEST_F(StartupTest, AMissingTempFolderFallsBackToTheNextOne) {

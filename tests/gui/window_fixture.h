@@ -20,6 +20,7 @@
 #include "mainwindow/message_panel.h"
 #include "qt_print.h"
 #include "shell/messages.h"
+#include "shell/registry.h"
 #include "widgets/speed_chart.h"
 #include "widgets/spin_button.h"
 
@@ -43,7 +44,7 @@ protected:
             .ok());
     m.RefShiftNe = m.ShiftNe;
     BeforeTheWindow();
-    w = std::make_unique<MainWindow>(m);
+    w = std::make_unique<MainWindow>(m, store);
     w->MachineLoaded();
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -83,6 +84,7 @@ protected:
   }
 
   test::TempEnvironment env;
+  SettingsStore store{env.StoreFolder()};
   Model m;
   std::unique_ptr<MainWindow> w;
 };

@@ -1,12 +1,14 @@
 #pragma once
-// Points the settings store, the temporary folder and the per-user data folder at a fresh
-// folder for one test, and restores the environment afterwards.
+// Points XDG_CONFIG_HOME (the settings store's folder is StoreFolder()), the temporary folder
+// and the per-user data folder at a fresh folder for one test, and restores the environment
+// afterwards.
 
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <string>
 
 namespace zv::test {
 
@@ -35,6 +37,10 @@ public:
     return root_.path() + QLatin1Char('/') + QString::fromLatin1(name);
   }
   QString Root() const { return root_.path(); }
+  // The settings store's folder, where the program's store looks under XDG_CONFIG_HOME.
+  std::string StoreFolder() const {
+    return (Path("XDG_CONFIG_HOME") + QStringLiteral("/Tarnwick")).toStdString();
+  }
 
 private:
   static constexpr const char* kNames[3] = {"XDG_CONFIG_HOME", "TEMP", "XDG_DATA_HOME"};

@@ -25,8 +25,8 @@ protected:
     f = CurrentDesktopFolders();
     f.configDirs = {env.Root().toStdString() + "/etc-xdg"};
     f.dataDirs = {env.Root().toStdString() + "/usr-share"};
-    RegWriteText(kUser, kProgramKey, "NumExtReg", "0");
-    RegisterDocumentType("/opt/zorvanta/zorvanta", f);
+    store.RegWriteText(kUser, kProgramKey, "NumExtReg", "0");
+    RegisterDocumentType(store, "/opt/zorvanta/zorvanta", f);
   }
   void WriteMimeApps(const std::string& text) {
     QFile out(env.Path("XDG_CONFIG_HOME") + "/mimeapps.list");
@@ -37,98 +37,99 @@ protected:
     return QFile::exists(env.Path("XDG_DATA_HOME") + "/mime/packages/zorvanta-" + ext + ".xml");
   }
   test::TempEnvironment env;
+  SettingsStore store{env.StoreFolder()};
   DesktopFolders f;
 };
 
 TEST_F(FileTypesTest, FirstRunRegistersTheDocumentTypeAndTheDesktopEntry) {
-  EXPECT_EQ(RegReadText(kClasses, kDocumentType, ""), "「ぞるばんた君」ﾌｧｲﾙ");
-  EXPECT_EQ(RegReadText(kClasses, "Zorvanta.file\\Shell\\open\\command", ""),
+  EXPECT_EQ(store.RegReadText(kClasses, kDocumentType, ""), "「ぞるばんた君」ﾌｧｲﾙ");
+  EXPECT_EQ(store.RegReadText(kClasses, "Zorvanta.file\\Shell\\open\\command", ""),
             "\"/opt/zorvanta/zorvanta\" \"%1\"");
   EXPECT_TRUE(QFile::exists(env.Path("XDG_DATA_HOME") + "/applications/zorvanta.desktop"));
 }
 
 TEST_F(FileTypesTest, CountThatIsNotANumberIsZero) {
   for (const char* text : {"", "abc", "-1", "2x", "0"}) {
-    RegWriteText(kUser, kProgramKey, "NumExtReg", text);
-    EXPECT_EQ(RegisteredCount(), 0) << text;
+    store.RegWriteText(kUser, kProgramKey, "NumExtReg", text);
+    EXPECT_EQ(RegisteredCount(store), 0) << text;
   }
-  RegWriteText(kUser, kProgramKey, "NumExtReg", "12");
-  EXPECT_EQ(RegisteredCount(), 12);
+  store.RegWriteText(kUser, kProgramKey, "NumExtReg", "12");
+  EXPECT_EQ(RegisteredCount(store), 12);
 }
 
 TEST_F(FileTypesTest, UnassociatedExtensionIsOfferedAndRegistersUnderTheNextNumber) {
-  const ExtensionCheck before = CheckExtension("ZO4", f);
+  const ExtensionCheck before = CheckExtension(store, "ZO4", f);
   EXPECT_EQ(before.number, 0);
   EXPECT_TRUE(before.offerAssociate);
-  const Registration r = RegisterExtension("ZO4", f);
+  const Registration r = RegisterExtension(store, "ZO4", f);
   EXPECT_EQ(r.number, 1);
   EXPECT_EQ(r.why, "");
-  EXPECT_EQ(RegReadText(kClasses, ".ZO4", ""), kDocumentType);
-  EXPECT_EQ(RegReadText(kClasses, ".ZO4", "zvExtNum"), "1");
-  EXPECT_EQ(RegisteredExtension(1), "ZO4");
-  EXPECT_EQ(RegisteredCount(), 1);
+  EXPECT_EQ(store.RegReadText(kClasses, ".ZO4", ""), kDocumentType);
+  EXPECT_EQ(store.RegReadText(kClasses, ".ZO4", "zvExtNum"), "1");
+  EXPECT_EQ(RegisteredExtension(store, 1), "ZO4");
+  EXPECT_EQ(RegisteredCount(store), 1);
   EXPECT_TRUE(HasPackage("zo4"));
-  const ExtensionCheck after = CheckExtension("ZO4", f);
+  const ExtensionCheck after = CheckExtension(store, "ZO4", f);
   EXPECT_EQ(after.number, 1);
   EXPECT_FALSE(after.offerAssociate);
-  EXPECT_EQ(RegisterExtension("ZR5", f).number, 2);
+  EXPECT_EQ(RegisterExtension(store, "ZR5", f).number, 2);
 }
 
 TEST_F(FileTypesTest, AnotherProgramsDefaultIsLeftAloneAndNamed) {
   WriteMimeApps("[Default Applications]\napplication/x-zorvanta-zo4=viewer.desktop;\n");
-  const ExtensionCheck check = CheckExtension("ZO4", f);
+  const ExtensionCheck check = CheckExtension(store, "ZO4", f);
   EXPECT_EQ(check.number, 0);
   EXPECT_FALSE(check.offerAssociate);
-  EXPECT_EQ(OtherOwner("ZO4", f), "viewer.desktop");
-  EXPECT_EQ(RegisteredCount(), 0);
-  RegWriteText(kClasses, ".ZR5", "", "OtherApp.file");
-  EXPECT_EQ(OtherOwner("ZR5", f), "OtherApp.file");
-  EXPECT_FALSE(CheckExtension("ZR5", f).offerAssociate);
+  EXPECT_EQ(OtherOwner(store, "ZO4", f), "viewer.desktop");
+  EXPECT_EQ(RegisteredCount(store), 0);
+  store.RegWriteText(kClasses, ".ZR5", "", "OtherApp.file");
+  EXPECT_EQ(OtherOwner(store, "ZR5", f), "OtherApp.file");
+  EXPECT_FALSE(CheckExtension(store, "ZR5", f).offerAssociate);
 }
 
 TEST_F(FileTypesTest, DesktopDefaultNamingThisProgramIsTakenOver) {
-  RegisterExtension("ZR5", f);
+  RegisterExtension(store, "ZR5", f);
   WriteMimeApps("[Default Applications]\napplication/x-zorvanta-zo4=zorvanta.desktop;\n");
-  const ExtensionCheck check = CheckExtension("ZO4", f);
+  const ExtensionCheck check = CheckExtension(store, "ZO4", f);
   EXPECT_TRUE(check.takenOver);
   EXPECT_EQ(check.number, 2);
-  EXPECT_EQ(RegisteredExtension(2), "ZO4");
-  EXPECT_EQ(RegReadText(kClasses, ".ZO4", "zvExtNum"), "2");
-  EXPECT_EQ(CheckExtension("ZO4", f).number, 2);
+  EXPECT_EQ(RegisteredExtension(store, 2), "ZO4");
+  EXPECT_EQ(store.RegReadText(kClasses, ".ZO4", "zvExtNum"), "2");
+  EXPECT_EQ(CheckExtension(store, "ZO4", f).number, 2);
 }
 
 TEST_F(FileTypesTest, RemovalMovesTheLaterOnesDownWithTheirHistories) {
-  RegisterExtension("ZO4", f);
-  RegisterExtension("ZR5", f);
-  RegisterExtension("RS2", f);
-  RegWriteTexts(kUser, Ext(2), {{"0", "1"}, {"1", "/plans/mugello.zr5"}});
-  RegWriteTexts(kUser, Ext(3), {{"0", "1"}, {"1", "/plans/jerez.rs2"}});
+  RegisterExtension(store, "ZO4", f);
+  RegisterExtension(store, "ZR5", f);
+  RegisterExtension(store, "RS2", f);
+  store.RegWriteTexts(kUser, Ext(2), {{"0", "1"}, {"1", "/plans/mugello.zr5"}});
+  store.RegWriteTexts(kUser, Ext(3), {{"0", "1"}, {"1", "/plans/jerez.rs2"}});
 
-  EXPECT_EQ(UnregisterExtension(1, f), "ZO4");
-  EXPECT_EQ(RegisteredCount(), 2);
-  EXPECT_EQ(RegReadText(kClasses, ".ZO4", ""), "");
+  EXPECT_EQ(UnregisterExtension(store, 1, f), "ZO4");
+  EXPECT_EQ(RegisteredCount(store), 2);
+  EXPECT_EQ(store.RegReadText(kClasses, ".ZO4", ""), "");
   EXPECT_FALSE(HasPackage("zo4"));
   EXPECT_TRUE(HasPackage("zr5"));
-  EXPECT_EQ(RegisteredExtension(1), "ZR5");
-  EXPECT_EQ(RegReadText(kUser, Ext(1), "1"), "/plans/mugello.zr5");
-  EXPECT_EQ(RegisteredExtension(2), "RS2");
-  EXPECT_EQ(RegReadText(kUser, Ext(2), "1"), "/plans/jerez.rs2");
-  EXPECT_TRUE(RegReadValues(kUser, Ext(3)).empty());
+  EXPECT_EQ(RegisteredExtension(store, 1), "ZR5");
+  EXPECT_EQ(store.RegReadText(kUser, Ext(1), "1"), "/plans/mugello.zr5");
+  EXPECT_EQ(RegisteredExtension(store, 2), "RS2");
+  EXPECT_EQ(store.RegReadText(kUser, Ext(2), "1"), "/plans/jerez.rs2");
+  EXPECT_TRUE(store.RegReadValues(kUser, Ext(3)).empty());
   // Each machine still finds its own number, so its history.
-  EXPECT_EQ(CheckExtension("ZR5", f).number, 1);
-  EXPECT_EQ(CheckExtension("RS2", f).number, 2);
-  EXPECT_TRUE(CheckExtension("ZO4", f).offerAssociate);
+  EXPECT_EQ(CheckExtension(store, "ZR5", f).number, 1);
+  EXPECT_EQ(CheckExtension(store, "RS2", f).number, 2);
+  EXPECT_TRUE(CheckExtension(store, "ZO4", f).offerAssociate);
   // A number that is not registered removes nothing.
-  EXPECT_EQ(UnregisterExtension(3, f), "");
-  EXPECT_EQ(RegisteredCount(), 2);
+  EXPECT_EQ(UnregisterExtension(store, 3, f), "");
+  EXPECT_EQ(RegisteredCount(store), 2);
 }
 
 TEST_F(FileTypesTest, StaleNumberInTheClassesStoreIsNotTrusted) {
-  RegisterExtension("ZO4", f);
-  UnregisterExtension(1, f);
+  RegisterExtension(store, "ZO4", f);
+  UnregisterExtension(store, 1, f);
   // Left behind by another program version: points at a number that is gone.
-  RegWriteTexts(kClasses, ".ZO4", {{"", kDocumentType}, {"zvExtNum", "1"}});
-  EXPECT_EQ(CheckExtension("ZO4", f).number, 0);
+  store.RegWriteTexts(kClasses, ".ZO4", {{"", kDocumentType}, {"zvExtNum", "1"}});
+  EXPECT_EQ(CheckExtension(store, "ZO4", f).number, 0);
 }
 
 }  // namespace

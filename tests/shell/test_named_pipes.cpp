@@ -38,11 +38,12 @@ TEST(NamedPipes, CaptionFileIsRefusedWithTheReasonAndTheLocalesLanguageTaken) {
 
 TEST(NamedPipes, SettingsStoreReadsAsEmptyAndTheDefaultsHold) {
   test::TempEnvironment env;
+  SettingsStore store(env.StoreFolder());
   MakePipe(env.Path("XDG_CONFIG_HOME") + "/Tarnwick/Zorvanta.ini");
-  EXPECT_EQ(RegReadText(RegRoot::CurrentUser, kProgramKey, "List_File"), "");
+  EXPECT_EQ(store.RegReadText(RegRoot::CurrentUser, kProgramKey, "List_File"), "");
   Model m;
   m.AppPath = env.Root().toStdString();
-  LoadSettings(m, RegionalSettings{});
+  LoadSettings(store, m, RegionalSettings{});
   EXPECT_EQ(m.ListFile, "ZO4.RAT");
 }
 

@@ -29,10 +29,11 @@ TEST(RegionalSettings, ChooseTheLanguageOfTheTexts) {
   const char* msg0 = std::getenv("ZV_EXPECT_MSG0");
   ASSERT_TRUE(msg0);
   test::TempEnvironment env;
+  SettingsStore store(env.StoreFolder());
   const RegionalSettings r = ReadRegionalSettings();
   Model m;
   m.JapanLocale = r.country == kCountryJapan ? 1 : 0;
-  LoadSettings(m, r);
+  LoadSettings(store, m, r);
   LoadMessages(m);
   EXPECT_EQ(m.Texts(TextKey::LoadListTitle), msg0);
 }

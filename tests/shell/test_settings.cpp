@@ -16,18 +16,19 @@ RegionalSettings Region(char sep, int country) {
   return r;
 }
 
-void Store(const char* name, const char* value) {
-  RegWriteText(RegRoot::CurrentUser, kProgramKey, name, value);
+void Store(SettingsStore& store, const char* name, const char* value) {
+  store.RegWriteText(RegRoot::CurrentUser, kProgramKey, name, value);
 }
 
 TEST(LoadSettings, DefaultsForMissingEmptyZeroOrNonNumbers) {
   test::TempEnvironment env;
-  Store("Check_Ne", "0");
-  Store("Shift_Ne", "fast");
-  Store("List_File", "");
+  SettingsStore store(env.StoreFolder());
+  Store(store, "Check_Ne", "0");
+  Store(store, "Shift_Ne", "fast");
+  Store(store, "List_File", "");
   Model m;
   m.AppPath = "/opt/zv";
-  LoadSettings(m, Region('.', kCountryJapan));
+  LoadSettings(store, m, Region('.', kCountryJapan));
   EXPECT_FLOAT_EQ(m.TyreL, 1.9f);
   EXPECT_FLOAT_EQ(m.CheckNe, 10000.0f);
   EXPECT_EQ(m.ShiftNe, 13000);
@@ -49,15 +50,16 @@ TEST(LoadSettings, DefaultsForMissingEmptyZeroOrNonNumbers) {
 
 TEST(LoadSettings, StoredValuesAreUsedWithoutRangeChecks) {
   test::TempEnvironment env;
-  Store("Max_Speed", "50");
-  Store("Tyre_L", "1,85");  // written under a decimal comma, read under a point
-  Store("Shift_Ne", "12500");
-  Store("Min Plan", "4");
-  Store("QuickQuit", "YES");
-  Store("Color_2", "12345");
-  Store("Language", "KLINGON");
+  SettingsStore store(env.StoreFolder());
+  Store(store, "Max_Speed", "50");
+  Store(store, "Tyre_L", "1,85");  // written under a decimal comma, read under a point
+  Store(store, "Shift_Ne", "12500");
+  Store(store, "Min Plan", "4");
+  Store(store, "QuickQuit", "YES");
+  Store(store, "Color_2", "12345");
+  Store(store, "Language", "KLINGON");
   Model m;
-  LoadSettings(m, Region('.', kCountryJapan));
+  LoadSettings(store, m, Region('.', kCountryJapan));
   EXPECT_EQ(m.MaxSpeed, 50);
   EXPECT_FLOAT_EQ(m.TyreL, 1.85f);
   EXPECT_EQ(m.ShiftNe, 12500);
@@ -69,10 +71,11 @@ TEST(LoadSettings, StoredValuesAreUsedWithoutRangeChecks) {
 
 TEST(LoadSettings, OutsideJapanTheLanguageIsEnglishAndTheFontArial) {
   test::TempEnvironment env;
-  Store("Language", "JP");
-  Store("Pr_Font", "MS Gothic");
+  SettingsStore store(env.StoreFolder());
+  Store(store, "Language", "JP");
+  Store(store, "Pr_Font", "MS Gothic");
   Model m;
-  LoadSettings(m, Region(',', 49));
+  LoadSettings(store, m, Region(',', 49));
   EXPECT_EQ(m.Language, "ENGLISH");
   EXPECT_EQ(m.PrFont, "Arial");
   EXPECT_EQ(m.DecimalSep, ',');
@@ -86,9 +89,10 @@ protected:
     f.write(text);
   }
   std::string Read(const char* name) {
-    return RegReadText(RegRoot::CurrentUser, kProgramKey, name);
+    return store.RegReadText(RegRoot::CurrentUser, kProgramKey, name);
   }
   test::TempEnvironment env;
+  SettingsStore store{env.StoreFolder()};
 };
 
 TEST_F(IniImport, AcceptedLinesAreWrittenAndTheFileDeleted) {
@@ -96,7 +100,7 @@ TEST_F(IniImport, AcceptedLinesAreWrittenAndTheFileDeleted) {
            "TYRE_L=1.85\r\nCHECK_NE=9500\r\nSHIFT_NE=12500.6\r\nMAX_SPEED=350\r\nmax_ne=16000\r\n"
            "LANGUAGE=english\r\nQUICKQUIT=yes\r\n1st=255\r\n6th=-5\r\nHISTORY=9\r\nFONT=Arial\r\n"
            "LIST_FILE=ZR5.RAT\r\nno equals sign\r\nUNKNOWN=1\r\nCHECK_NE=9600\r\n");
-  ImportIniFile(env.Root().toStdString(), '.');
+  ImportIniFile(store, env.Root().toStdString(), '.');
   EXPECT_EQ(Read("Tyre_L"), "1.85");
   EXPECT_EQ(Read("Check_Ne"), "9600");   // the last of two lines wins
   EXPECT_EQ(Read("Shift_Ne"), "12501");  // stored as the converted whole number
@@ -114,7 +118,7 @@ TEST_F(IniImport, AcceptedLinesAreWrittenAndTheFileDeleted) {
 
 TEST_F(IniImport, DecimalCommaRegionNormalisesTheTyreLength) {
   WriteIni("zorvanta.ini", "TYRE_L=1.85\nSHIFT_NE=3000\n");
-  ImportIniFile(env.Root().toStdString(), ',');
+  ImportIniFile(store, env.Root().toStdString(), ',');
   EXPECT_EQ(Read("Tyre_L"), "1,85");
   EXPECT_EQ(Read("Shift_Ne"), "");
   EXPECT_FALSE(QFile::exists(env.Root() + "/zorvanta.ini"));

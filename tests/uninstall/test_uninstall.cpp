@@ -32,36 +32,37 @@ protected:
     f = CurrentDesktopFolders();
     f.configDirs = {env.Root().toStdString() + "/etc-xdg"};
     // As after a first run, two associations, a history, and things that are not ours.
-    RegWriteText(kUser, kProgramKey, "App Path", "/opt/zorvanta");
-    RegWriteText(kUser, kProgramKey, "NumExtReg", "0");
-    RegisterDocumentType("/opt/zorvanta/zorvanta", f);
+    store.RegWriteText(kUser, kProgramKey, "App Path", "/opt/zorvanta");
+    store.RegWriteText(kUser, kProgramKey, "NumExtReg", "0");
+    RegisterDocumentType(store, "/opt/zorvanta/zorvanta", f);
     QFile list(env.Path("XDG_CONFIG_HOME") + "/mimeapps.list");
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
     list.write(kForeignDefault);
     list.close();
-    RegisterExtension("zo4", f);
-    RegisterExtension("rs2", f);
-    RegWriteTexts(kUser, std::string(kProgramKey) + "\\Ext\\1", {{"0", "1"}, {"1", "/p/a.zo4"}});
-    RegWriteText(kClasses, ".txt", "", "txtfile");
-    RegWriteText(kClasses, ".old", "", kDocumentType);  // registered once, removed since
-    RegWriteText(kUser, "Software\\Other", "Keep", "yes");
+    RegisterExtension(store, "zo4", f);
+    RegisterExtension(store, "rs2", f);
+    store.RegWriteTexts(kUser, std::string(kProgramKey) + "\\Ext\\1",
+                        {{"0", "1"}, {"1", "/p/a.zo4"}});
+    store.RegWriteText(kClasses, ".txt", "", "txtfile");
+    store.RegWriteText(kClasses, ".old", "", kDocumentType);  // registered once, removed since
+    store.RegWriteText(kUser, "Software\\Other", "Keep", "yes");
   }
   QString Entry() const { return env.Path("XDG_DATA_HOME") + "/applications/zorvanta.desktop"; }
   void ExpectNoTraceOfOurs() {
-    EXPECT_TRUE(RegReadValues(kClasses, kDocumentType).empty());
-    EXPECT_TRUE(RegReadValues(kClasses, "Zorvanta.file\\Shell\\open\\command").empty());
-    EXPECT_TRUE(RegReadValues(kClasses, ".zo4").empty());
-    EXPECT_TRUE(RegReadValues(kClasses, ".rs2").empty());
-    EXPECT_TRUE(RegReadValues(kUser, kProgramKey).empty());
-    EXPECT_TRUE(RegReadValues(kUser, std::string(kProgramKey) + "\\Ext\\1").empty());
+    EXPECT_TRUE(store.RegReadValues(kClasses, kDocumentType).empty());
+    EXPECT_TRUE(store.RegReadValues(kClasses, "Zorvanta.file\\Shell\\open\\command").empty());
+    EXPECT_TRUE(store.RegReadValues(kClasses, ".zo4").empty());
+    EXPECT_TRUE(store.RegReadValues(kClasses, ".rs2").empty());
+    EXPECT_TRUE(store.RegReadValues(kUser, kProgramKey).empty());
+    EXPECT_TRUE(store.RegReadValues(kUser, std::string(kProgramKey) + "\\Ext\\1").empty());
     EXPECT_FALSE(QFile::exists(Entry()));
     EXPECT_FALSE(QFile::exists(env.Path("XDG_DATA_HOME") + "/mime/packages/zorvanta-zo4.xml"));
     EXPECT_EQ(DefaultApplicationFor(f, "application/x-zorvanta-rs2"), "");
   }
   void ExpectOthersUntouched() {
-    EXPECT_EQ(RegReadText(kClasses, ".txt", ""), "txtfile");
-    EXPECT_EQ(RegReadText(kClasses, ".old", ""), kDocumentType);
-    EXPECT_EQ(RegReadText(kUser, "Software\\Other", "Keep"), "yes");
+    EXPECT_EQ(store.RegReadText(kClasses, ".txt", ""), "txtfile");
+    EXPECT_EQ(store.RegReadText(kClasses, ".old", ""), kDocumentType);
+    EXPECT_EQ(store.RegReadText(kUser, "Software\\Other", "Keep"), "yes");
     EXPECT_EQ(DefaultApplicationFor(f, "text/plain"), "gedit.desktop");
   }
   UninstallUi BoxesOfTheProgram() {
@@ -76,22 +77,23 @@ protected:
             }};
   }
   test::TempEnvironment env;
+  SettingsStore store{env.StoreFolder()};
   DesktopFolders f;
 };
 
 TEST_F(UninstallTest, CancelAtTheQuestionChangesNothingAndShowsNoSecondBox) {
   test::BoxAnswers boxes({QMessageBox::Cancel});
-  EXPECT_FALSE(RunUninstaller(f, BoxesOfTheProgram()));
+  EXPECT_FALSE(RunUninstaller(store, f, BoxesOfTheProgram()));
   ASSERT_EQ(boxes.Texts().size(), 1);
   EXPECT_EQ(boxes.Texts()[0], QString::fromUtf8(kUninstallQuestion));
-  EXPECT_EQ(RegReadText(kClasses, ".zo4", "zvExtNum"), "1");
-  EXPECT_EQ(RegisteredCount(), 2);
+  EXPECT_EQ(store.RegReadText(kClasses, ".zo4", "zvExtNum"), "1");
+  EXPECT_EQ(RegisteredCount(store), 2);
   EXPECT_TRUE(QFile::exists(Entry()));
 }
 
 TEST_F(UninstallTest, OkRemovesEverythingOfOursAndSaysSo) {
   test::BoxAnswers boxes({QMessageBox::Ok, QMessageBox::Ok});
-  EXPECT_TRUE(RunUninstaller(f, BoxesOfTheProgram()));
+  EXPECT_TRUE(RunUninstaller(store, f, BoxesOfTheProgram()));
   ASSERT_EQ(boxes.Texts().size(), 2);
   EXPECT_EQ(boxes.Texts()[1], QString::fromUtf8(kUninstallDone));
   ExpectNoTraceOfOurs();
@@ -100,11 +102,11 @@ TEST_F(UninstallTest, OkRemovesEverythingOfOursAndSaysSo) {
 
 TEST_F(UninstallTest, CountThatIsMissingOrNotANumberRemovesNoExtension) {
   for (const char* count : {"", "two"}) {
-    RegWriteText(kUser, kProgramKey, "NumExtReg", count);
-    RemoveRegistrations(f);
-    EXPECT_EQ(RegReadText(kClasses, ".zo4", ""), kDocumentType) << count;
-    EXPECT_TRUE(RegReadValues(kClasses, kDocumentType).empty()) << count;
-    EXPECT_TRUE(RegReadValues(kUser, kProgramKey).empty()) << count;
+    store.RegWriteText(kUser, kProgramKey, "NumExtReg", count);
+    RemoveRegistrations(store, f);
+    EXPECT_EQ(store.RegReadText(kClasses, ".zo4", ""), kDocumentType) << count;
+    EXPECT_TRUE(store.RegReadValues(kClasses, kDocumentType).empty()) << count;
+    EXPECT_TRUE(store.RegReadValues(kUser, kProgramKey).empty()) << count;
   }
 }
 
