@@ -11,7 +11,7 @@
 #include "cli/exit_codes.h"
 #include "cli/json_writer.h"
 #include "cli/log_loading.h"
-#include "cli/machine_loading.h"
+#include "cli/plan_preparation.h"
 
 namespace zv::cli {
 namespace {
@@ -75,11 +75,7 @@ int RunLogSummary(const std::vector<std::string>& args) {
   if (!parsed.options) return ReportUsageError(parsed.why);
   const CliOptions& o = *parsed.options;
   Model m;
-  if (!LoadMachineForCli(m, o.machinePath, regional)) return kExitBadFile;
-  if (o.planPath) {
-    SpeedTableTexts texts;
-    if (!LoadPlanForCli(m, *o.planPath, regional, texts)) return kExitBadFile;
-  }
+  if (!PreparePlan(m, o, regional)) return kExitBadFile;
   // The command's files hold that a log is named.
   const std::string& logPath = *o.logPath;
   const auto log = LoadLogForCli(logPath, {o.rpmColumn, o.speedColumn}, regional);

@@ -11,7 +11,7 @@
 #include "cli/commands.h"
 #include "cli/error_output.h"
 #include "cli/exit_codes.h"
-#include "cli/machine_loading.h"
+#include "cli/plan_preparation.h"
 #include "formats/combination_file.h"
 #include "formats/file_bytes.h"
 #include "formats/safe_save.h"
@@ -55,17 +55,7 @@ int RunRender(const std::vector<std::string>& args) {
   if (!parsed.options) return ReportUsageError(parsed.why);
   const CliOptions& o = *parsed.options;
   Model m;
-  if (!LoadMachineForCli(m, o.machinePath, regional)) return kExitBadFile;
-  m.Unit = o.unit;
-  SpeedTableTexts texts;
-  if (o.planPath) {
-    if (!LoadPlanForCli(m, *o.planPath, regional, texts)) return kExitBadFile;
-  }
-  if (o.tyre) m.TyreL = *o.tyre;
-  if (o.shiftNe) m.ShiftNe = *o.shiftNe;
-  if (o.checkNe) m.CheckNe = static_cast<float>(*o.checkNe);
-  if (!o.planPath) m.RefShiftNe = m.ShiftNe;
-  RecalcSpeedTable(m);
+  if (!PreparePlan(m, o, regional)) return kExitBadFile;
   // Only the settings the sheet shows: English captions and the print font of an English
   // desktop, as the window has them outside Japan.
   m.PrFont = regional.country == kCountryJapan ? "IPAGothic" : "Arial";

@@ -13,7 +13,7 @@
 #include "cli/exit_codes.h"
 #include "cli/json_writer.h"
 #include "cli/log_loading.h"
-#include "cli/machine_loading.h"
+#include "cli/plan_preparation.h"
 #include "formats/number_text.h"
 
 namespace zv::cli {
@@ -101,10 +101,7 @@ int RunSearch(const std::vector<std::string>& args) {
   if (!parsed.options) return ReportUsageError(parsed.why);
   const CliOptions& o = *parsed.options;
   Model m;
-  if (!LoadMachineForCli(m, o.machinePath, regional)) return kExitBadFile;
-  m.Unit = o.unit;
-  if (o.tyre) m.TyreL = *o.tyre;
-  if (o.shiftNe) m.ShiftNe = *o.shiftNe;
+  if (!PreparePlan(m, o, regional)) return kExitBadFile;
   if (o.logPath) {
     if (!RequestFromLogForCli(m, *o.logPath, {o.rpmColumn, o.speedColumn}, regional)) {
       return kExitBadFile;

@@ -10,7 +10,7 @@
 #include "cli/error_output.h"
 #include "cli/exit_codes.h"
 #include "cli/json_writer.h"
-#include "cli/machine_loading.h"
+#include "cli/plan_preparation.h"
 #include "formats/file_bytes.h"
 #include "formats/number_text.h"
 
@@ -86,19 +86,8 @@ int RunTable(const std::vector<std::string>& args) {
   if (!parsed.options) return ReportUsageError(parsed.why);
   const CliOptions& o = *parsed.options;
   Model m;
-  if (!LoadMachineForCli(m, o.machinePath, regional)) return kExitBadFile;
-  m.Unit = o.unit;
-
-  SpeedTableTexts texts;
-  const bool overrides = o.tyre || o.shiftNe || o.checkNe;
-  if (o.planPath) {
-    if (!LoadPlanForCli(m, *o.planPath, regional, texts)) return kExitBadFile;
-  }
-  if (o.tyre) m.TyreL = *o.tyre;
-  if (o.shiftNe) m.ShiftNe = *o.shiftNe;
-  if (o.checkNe) m.CheckNe = static_cast<float>(*o.checkNe);
-  if (!o.planPath) m.RefShiftNe = m.ShiftNe;
-  if (!o.planPath || overrides) texts = RecalcSpeedTable(m);
+  const auto texts = PreparePlan(m, o, regional);
+  if (!texts) return kExitBadFile;
 
   if (o.writePath) {
     ChangeView view;
@@ -109,9 +98,9 @@ int RunTable(const std::vector<std::string>& args) {
     }
   }
   if (o.json) {
-    PrintJson(m, texts);
+    PrintJson(m, *texts);
   } else {
-    PrintTable(m, texts);
+    PrintTable(m, *texts);
   }
   return kExitOk;
 }

@@ -927,6 +927,30 @@ TEST_F(CliRender, PdfIsThePrintedPageWithTextThatCanBeSearched) {
   }
 }
 
+TEST_F(CliRender, DrawsThePlanTheTableShows) {
+  // A plan file with the tyre and Shift Ne set over it: the sheet shows each gear's speed as
+  // the table gives it, and not the speeds of the plan file alone.
+  const std::string plan = InDir("plan.zo4");
+  ASSERT_EQ(Cli("table " + kZo4 + " --shift-ne 13500 --write " + Quoted(plan)).code, 0);
+  const std::string settings = " --tyre 2.1 --shift-ne 14200";
+  const CliRun table = Cli("table " + kZo4 + " " + Quoted(plan) + settings + " --json");
+  const CliRun stored = Cli("table " + kZo4 + " " + Quoted(plan) + " --json");
+  const CliRun render =
+      Cli("render " + kZo4 + " " + Quoted(plan) + settings + " -o " + Quoted(InDir("s.svg")));
+  ASSERT_EQ(table.code, 0) << table.err;
+  ASSERT_EQ(render.code, 0) << render.err;
+  const Json shown = ParseJson(table);
+  const Json before = ParseJson(stored);
+  ASSERT_TRUE(shown.is_object() && before.is_object()) << table.out << stored.out;
+  const std::string svg = Slurp(InDir("s.svg"));
+  for (std::size_t g = 0; g < 6; ++g) {
+    const std::string speed = shown.at("gears").at(g).at("speed_text").get<std::string>();
+    const std::string old = before.at("gears").at(g).at("speed_text").get<std::string>();
+    ASSERT_NE(speed, old) << "gear " << g + 1;
+    EXPECT_NE(svg.find(">" + speed + "<"), std::string::npos) << speed;
+  }
+}
+
 TEST_F(CliRender, OnlyTheLastOutputNamedIsWritten) {
   const CliRun r = Cli("render " + kZo4 + " -o " + Quoted(InDir("first.png")) + " --output " +
                        Quoted(InDir("last.svg")));
