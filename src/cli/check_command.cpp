@@ -1,17 +1,19 @@
 #include <iostream>
 
+#include "cli/command_options.h"
 #include "cli/commands.h"
+#include "cli/error_output.h"
+#include "cli/exit_codes.h"
 #include "cli/machine_loading.h"
 
 namespace zv::cli {
 
 int RunCheck(const std::vector<std::string>& args) {
-  if (args.size() != 1 || args[0].rfind("--", 0) == 0) {
-    std::cerr << UsageText();
-    return kExitUsage;
-  }
+  const RegionalSettings regional = ReadRegionalSettings();
+  const ParsedOptions parsed = ParseOptions(kCheckCommand, args, regional.decimalSep);
+  if (!parsed.options) return ReportUsageError(parsed.why);
   Model m;
-  if (!LoadMachineForCli(m, args[0], ReadRegionalSettings())) return kExitBadFile;
+  if (!LoadMachineForCli(m, parsed.options->machinePath, regional)) return kExitBadFile;
 
   int gearsWithoutOption = 0;
   for (int g = 1; g <= kGearCount; ++g) {

@@ -1,8 +1,9 @@
 #include "cli/cli_options.h"
 
-#include <vector>
-
+#include "calc/request.h"
+#include "formats/file_bytes.h"
 #include "model/model.h"
+#include "model/text_case.h"
 
 namespace zv::cli {
 namespace {
@@ -39,25 +40,34 @@ std::optional<SpeedUnit> UnitOption(const std::string& text) {
 
 SpeedsOption ParseSpeedsOption(const std::string& text) {
   const auto parts = SplitOption(text, ',');
-  if (parts.size() != kGearCount)
-    return {std::nullopt, "--speeds takes six speeds in km/h: S1,...,S6"};
+  if (parts.size() != kGearCount) return {std::nullopt, true};
   PerGear<int> speeds;
   for (int g = 1; g <= kGearCount; ++g) {
     const auto v = WholeInRange(parts[static_cast<std::size_t>(g - 1)], 0, 999);
-    if (!v) return {std::nullopt, "--speeds takes six whole speeds from 0 to 999 km/h"};
+    if (!v) return {std::nullopt, false};
     speeds[g] = *v;
   }
-  return {speeds, {}};
+  return {speeds, false};
 }
 
 std::optional<ManualWindow> ParseManualOption(const std::string& text) {
   const auto parts = SplitOption(text, ':');
   if (parts.size() != 3) return std::nullopt;
   const auto gear = WholeInRange(parts[0], 1, kGearCount);
-  const auto minus = WholeInRange(parts[1], 1, 21);
-  const auto plus = WholeInRange(parts[2], 1, 21);
+  const auto minus = WholeInRange(parts[1], kMinTolerance, kMaxTolerance);
+  const auto plus = WholeInRange(parts[2], kMinTolerance, kMaxTolerance);
   if (!gear || !minus || !plus) return std::nullopt;
   return ManualWindow{*gear, *minus, *plus};
+}
+
+std::optional<SheetFile> SheetFileFor(const std::string& path) {
+  const auto u8 = PathFromUtf8(path).extension().u8string();
+  const std::string ext = LowerAscii(std::string(u8.begin(), u8.end()));
+  if (ext == ".png") return SheetFile::Png;
+  if (ext == ".bmp") return SheetFile::Bmp;
+  if (ext == ".svg") return SheetFile::Svg;
+  if (ext == ".pdf") return SheetFile::Pdf;
+  return std::nullopt;
 }
 
 }  // namespace zv::cli

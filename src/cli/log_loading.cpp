@@ -1,25 +1,9 @@
 #include "cli/log_loading.h"
 
-#include <iostream>
-
+#include "cli/error_output.h"
 #include "formats/file_bytes.h"
 
 namespace zv::cli {
-namespace {
-
-std::string Where(const std::string& path, long line) {
-  return line > 0 ? path + ":" + std::to_string(line) : path;
-}
-
-}  // namespace
-
-bool TakeLogColumnOption(const std::string& option, const std::string& value,
-                         LogColumnOptions& columns) {
-  const auto ref = ParseLogColumnRef(value);
-  if (!ref) return false;
-  (option == "--rpm-column" ? columns.rpm : columns.speed) = *ref;
-  return true;
-}
 
 std::optional<LoggerLog> LoadLogForCli(const std::string& path, const LogColumnOptions& columns,
                                        const RegionalSettings& regional) {
@@ -28,28 +12,22 @@ std::optional<LoggerLog> LoadLogForCli(const std::string& path, const LogColumnO
   options.speedColumn = columns.speed;
   options.legacy = regional.legacyEncoding;
   LoggerLog log = ReadLoggerCsv(PathFromUtf8(path), options);
-  const std::string where = "zorvanta-cli: " + Where(path, log.faultLine);
   if (!log.ok()) {
-    std::cerr << where << ": error: " << log.message << "\n";
+    ReportError(Where(path, log.faultLine), log.message);
     if (log.fault == LogFault::ColumnsUnknown || log.fault == LogFault::ColumnMissing) {
-      std::cerr << "zorvanta-cli: " << Where(path, log.headerLine) << ": the columns are";
-      const char* sep = " ";
+      std::string names;
       for (const auto& column : log.columns) {
-        std::cerr << sep << '"' << column.name << '"';
-        sep = ", ";
+        names += (names.empty() ? "\"" : ", \"") + column.name + "\"";
       }
-      std::cerr << "; name them with --rpm-column and --speed-column\n";
+      ReportNote(Where(path, log.headerLine), FillText(CliText::LogColumnsAre, {names}));
     }
     return std::nullopt;
   }
   if (log.rowsSkipped == 1) {
-    std::cerr << "zorvanta-cli: " << Where(path, log.firstSkippedLine)
-              << ": warning: row skipped: its engine speed or road speed does not read\n";
+    ReportWarning(Where(path, log.firstSkippedLine), FillText(CliText::LogRowSkipped));
   } else if (log.rowsSkipped > 1) {
-    std::cerr << "zorvanta-cli: " << Where(path, log.firstSkippedLine)
-              << ": warning: " << log.rowsSkipped
-              << " rows skipped, this one first: their engine speed or road speed does not "
-                 "read\n";
+    ReportWarning(Where(path, log.firstSkippedLine),
+                  FillText(CliText::LogRowsSkipped, {std::to_string(log.rowsSkipped)}));
   }
   return log;
 }

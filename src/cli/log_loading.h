@@ -11,18 +11,11 @@
 
 namespace zv::cli {
 
-// The column options: NAME chooses the first column of that name, NAME#N the N-th.
+// The columns named with --rpm-column and --speed-column; the others are recognised by name.
 struct LogColumnOptions {
   std::optional<LogColumnRef> rpm;
   std::optional<LogColumnRef> speed;
 };
-
-// Takes --rpm-column or --speed-column with its value; false when the name is empty.
-bool TakeLogColumnOption(const std::string& option, const std::string& value,
-                         LogColumnOptions& columns);
-inline bool IsLogColumnOption(const std::string& arg) {
-  return arg == "--rpm-column" || arg == "--speed-column";
-}
 
 // Reads the log. Prints skipped rows as a warning, and why the log was refused as an error
 // (with the file and line, and the columns when they were not recognised). Nothing when the

@@ -5,61 +5,19 @@
 
 #include "calc/log_summary.h"
 #include "calc/number_picture.h"
-#include "cli/cli_options.h"
+#include "cli/command_options.h"
 #include "cli/commands.h"
+#include "cli/error_output.h"
+#include "cli/exit_codes.h"
 #include "cli/json_writer.h"
 #include "cli/log_loading.h"
-#include "cli/machine_loading.h"
+#include "cli/plan_preparation.h"
 
 namespace zv::cli {
 namespace {
 
 float Shown(float kmh, SpeedUnit unit) {
   return static_cast<float>(ShownSpeed(static_cast<double>(kmh), unit));
-}
-
-struct LogSummaryOptions {
-  std::string machinePath;
-  std::optional<std::string> planPath;
-  std::string logPath;
-  LogColumnOptions columns;
-  SpeedUnit unit = SpeedUnit::Kmh;
-  bool json = false;
-};
-
-std::optional<LogSummaryOptions> ParseLogSummaryOptions(const std::vector<std::string>& args) {
-  LogSummaryOptions o;
-  std::vector<std::string> positional;
-  auto fail = [](const std::string& why) -> std::optional<LogSummaryOptions> {
-    std::cerr << "zorvanta-cli: " << why << "\n" << UsageText();
-    return std::nullopt;
-  };
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&]() -> std::string { return i + 1 < args.size() ? args[++i] : std::string(); };
-    if (a == "--json") {
-      o.json = true;
-    } else if (a == "--unit") {
-      const auto unit = UnitOption(value());
-      if (!unit) return fail(kUnitOptionError);
-      o.unit = *unit;
-    } else if (IsLogColumnOption(a)) {
-      if (!TakeLogColumnOption(a, value(), o.columns)) {
-        return fail(a + " takes the name of a column of the log");
-      }
-    } else if (a.rfind("--", 0) == 0) {
-      return fail("unknown option " + a);
-    } else {
-      positional.push_back(a);
-    }
-  }
-  if (positional.size() < 2 || positional.size() > 3) {
-    return fail("log-summary takes MACHINE.RAT [PLANFILE] LOG.csv");
-  }
-  o.machinePath = positional.front();
-  if (positional.size() == 3) o.planPath = positional[1];
-  o.logPath = positional.back();
-  return o;
 }
 
 Json SpeedValue(const GearLogFigures& figures, SpeedUnit unit) {
@@ -113,21 +71,20 @@ void PrintSummary(const std::string& path, const LoggerLog& log, const LogSummar
 
 int RunLogSummary(const std::vector<std::string>& args) {
   const RegionalSettings regional = ReadRegionalSettings();
-  const auto options = ParseLogSummaryOptions(args);
-  if (!options) return kExitUsage;
+  const ParsedOptions parsed = ParseOptions(kLogSummaryCommand, args, regional.decimalSep);
+  if (!parsed.options) return ReportUsageError(parsed.why);
+  const CliOptions& o = *parsed.options;
   Model m;
-  if (!LoadMachineForCli(m, options->machinePath, regional)) return kExitBadFile;
-  if (options->planPath) {
-    SpeedTableTexts texts;
-    if (!LoadPlanForCli(m, *options->planPath, regional, texts)) return kExitBadFile;
-  }
-  const auto log = LoadLogForCli(options->logPath, options->columns, regional);
+  if (!PreparePlan(m, o, regional)) return kExitBadFile;
+  // The command's files hold that a log is named.
+  const std::string& logPath = *o.logPath;
+  const auto log = LoadLogForCli(logPath, {o.rpmColumn, o.speedColumn}, regional);
   if (!log) return kExitBadFile;
   const LogSummary summary = SummariseLog(m, log->samples);
-  if (options->json) {
-    PrintJson(*log, summary, options->unit);
+  if (o.json) {
+    PrintJson(*log, summary, o.unit);
   } else {
-    PrintSummary(options->logPath, *log, summary, options->unit, regional.decimalSep);
+    PrintSummary(logPath, *log, summary, o.unit, regional.decimalSep);
   }
   return kExitOk;
 }

@@ -1,19 +1,11 @@
 #include "cli/machine_loading.h"
 
-#include <iostream>
-
 #include "calc/plan_files.h"
+#include "cli/error_output.h"
 #include "formats/file_bytes.h"
 #include "formats/open_dispatch.h"
 
 namespace zv::cli {
-namespace {
-
-std::string Where(const std::string& path, int line) {
-  return line > 0 ? path + ":" + std::to_string(line) : path;
-}
-
-}  // namespace
 
 bool LoadMachineForCli(Model& m, const std::string& path, const RegionalSettings& regional) {
   m.DecimalSep = regional.decimalSep;
@@ -22,16 +14,14 @@ bool LoadMachineForCli(Model& m, const std::string& path, const RegionalSettings
   ApplyDefaultSettings(m);
   const auto report = LoadMachineFile(m, PathFromUtf8(path), regional.legacyEncoding);
   for (const auto& p : report.skipped) {
-    std::cerr << "zorvanta-cli: " << Where(path, p.line) << ": warning: skipped: " << p.message
-              << "\n";
+    ReportWarning(Where(path, p.line), FillText(CliText::StatementSkipped, {p.message}));
   }
   if (report.moreSkipped > 0) {
-    std::cerr << "zorvanta-cli: " << path << ": warning: " << report.moreSkipped
-              << " more statements skipped\n";
+    ReportWarning(path,
+                  FillText(CliText::MoreStatementsSkipped, {std::to_string(report.moreSkipped)}));
   }
   if (!report.ok()) {
-    std::cerr << "zorvanta-cli: " << Where(path, report.structuralError->line)
-              << ": error: " << report.structuralError->message << "\n";
+    ReportError(Where(path, report.structuralError->line), report.structuralError->message);
     return false;
   }
   return true;
@@ -40,35 +30,30 @@ bool LoadMachineForCli(Model& m, const std::string& path, const RegionalSettings
 bool LoadPlanForCli(Model& m, const std::string& path, const RegionalSettings& regional,
                     SpeedTableTexts& texts) {
   auto file = OpenAndClassify(m, PathFromUtf8(path), regional.legacyEncoding);
-  const std::string where = "zorvanta-cli: " + path;
   switch (file.kind) {
     case OpenKind::PlanOfLoaded:
       break;
     case OpenKind::PlanOfAnother:
-      std::cerr << where << ": error: this is a plan of machine " << file.machineName << ", not of "
-                << m.MachineName << "\n";
+      ReportError(path, FillText(CliText::PlanOfAnotherMachine, {file.machineName, m.MachineName}));
       return false;
     case OpenKind::MachineFile:
-      std::cerr << where << ": error: this is a machine file, not a plan\n";
+      ReportError(path, FillText(CliText::MachineFileNotPlan));
       return false;
     case OpenKind::Unreadable:
-      std::cerr << where << ": error: " << file.error << "\n";
+      ReportError(path, file.error);
       return false;
     default:
-      std::cerr << where << ":1: error: not a data file (it must begin with FROM:)\n";
+      ReportError(Where(path, 1), FillText(CliText::NotADataFile));
       return false;
   }
   ChangeView view;
   const PlanLoad load = ReadPlan(m, *file.rest, PathFromUtf8(path), view);
   if (!load.ok) {
-    std::cerr << where << ":" << load.fault.line << ": error: " << load.fault.message << "\n";
+    // The line as the reader gives it, 0 too.
+    ReportError(path + ":" + std::to_string(load.fault.line), load.fault.message);
     return false;
   }
-  if (load.inconsistent) {
-    std::cerr << where
-              << ": warning: the speeds stored in the file do not follow from its "
-                 "gear, primary and final selections\n";
-  }
+  if (load.inconsistent) ReportWarning(path, FillText(CliText::PlanSpeedsInconsistent));
   texts = load.texts;
   return true;
 }

@@ -8,11 +8,6 @@
 
 namespace zv::cli {
 
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitNoPlan = 1;
-inline constexpr int kExitUsage = 2;
-inline constexpr int kExitBadFile = 3;
-
 // Loads a machine file into a model that holds the built-in settings and the regional
 // separators. Prints skipped statements as warnings and a structural error as an error
 // on stderr, each with the file name and line. Returns false when no machine was loaded.

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "cli/machine_loading.h"
+#include "cli/error_output.h"
+#include "cli/exit_codes.h"
 #include "model/version.h"
 
 #if !defined(_WIN32)
@@ -20,10 +21,7 @@ int main(int argc, char* argv[]) {
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) {
-    std::cerr << UsageText();
-    return kExitUsage;
-  }
+  if (args.empty()) return ReportUsageError(std::nullopt);
   const std::string command = args.front();
   args.erase(args.begin());
   if (command == "table") return RunTable(args);
@@ -39,6 +37,5 @@ int main(int argc, char* argv[]) {
     std::cout << UsageText();
     return kExitOk;
   }
-  std::cerr << "zorvanta-cli: unknown command " << command << "\n" << UsageText();
-  return kExitUsage;
+  return ReportUsageError(CliMessage{CliText::UnknownCommand, {command}});
 }

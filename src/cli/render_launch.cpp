@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "cli/machine_loading.h"
+#include "cli/error_output.h"
+#include "cli/exit_codes.h"
 #include "formats/file_bytes.h"
 
 #if defined(_WIN32)
@@ -73,8 +74,7 @@ int RunRender(const std::vector<std::string>& args) {
   ::execv(path.c_str(), argv.data());
   const std::string why = std::strerror(errno);
 #endif
-  std::cerr << "zorvanta-cli: render: the drawing part " << path << " cannot be started: " << why
-            << "\n";
+  ReportNote("render", FillText(CliText::RenderNotStarted, {path, why}));
   return kExitBadFile;
 }
 

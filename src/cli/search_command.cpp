@@ -7,103 +7,17 @@
 #include "calc/plan_search.h"
 #include "calc/request.h"
 #include "calc/speed_table.h"
-#include "cli/cli_options.h"
+#include "cli/command_options.h"
 #include "cli/commands.h"
+#include "cli/error_output.h"
+#include "cli/exit_codes.h"
 #include "cli/json_writer.h"
 #include "cli/log_loading.h"
-#include "cli/machine_loading.h"
+#include "cli/plan_preparation.h"
 #include "formats/number_text.h"
 
 namespace zv::cli {
 namespace {
-
-struct SearchOptions {
-  std::string machinePath;
-  PerGear<int> speeds;
-  std::optional<std::string> logPath;  // the speeds come from this log instead
-  LogColumnOptions logColumns;
-  SpeedUnit unit = SpeedUnit::Kmh;  // of the speeds and tolerances typed and shown
-  std::vector<ManualWindow> manual;
-  int priority = 0;
-  int minPlan = 1;
-  std::optional<float> tyre;
-  std::optional<int> shiftNe;
-  bool json = false;
-};
-
-std::optional<SearchOptions> ParseSearchOptions(const std::vector<std::string>& args,
-                                                char decimalSep) {
-  SearchOptions o;
-  bool haveSpeeds = false;
-  std::vector<std::string> positional;
-  auto fail = [](const std::string& why) -> std::optional<SearchOptions> {
-    std::cerr << "zorvanta-cli: " << why << "\n" << UsageText();
-    return std::nullopt;
-  };
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&]() -> std::string { return i + 1 < args.size() ? args[++i] : std::string(); };
-    if (a == "--json") {
-      o.json = true;
-    } else if (a == "--unit") {
-      const auto unit = UnitOption(value());
-      if (!unit) return fail(kUnitOptionError);
-      o.unit = *unit;
-    } else if (a == "--speeds") {
-      const SpeedsOption speeds = ParseSpeedsOption(value());
-      if (!speeds.speeds) return fail(speeds.error);
-      o.speeds = *speeds.speeds;
-      haveSpeeds = true;
-    } else if (a == "--speeds-from-log") {
-      const std::string path = value();
-      if (path.empty()) return fail("--speeds-from-log takes the log file (CSV) of a data logger");
-      o.logPath = path;
-    } else if (IsLogColumnOption(a)) {
-      if (!TakeLogColumnOption(a, value(), o.logColumns)) {
-        return fail(a + " takes the name of a column of the log");
-      }
-    } else if (a == "--manual") {
-      const auto manual = ParseManualOption(value());
-      if (!manual) {
-        return fail("--manual takes GEAR:MINUS:PLUS, a gear 1..6 and tolerances 1..21 km/h");
-      }
-      o.manual.push_back(*manual);
-    } else if (a == "--priority") {
-      const auto g = WholeInRange(value(), 1, 6);
-      if (!g) return fail("--priority takes a gear from 1 to 6");
-      o.priority = *g;
-    } else if (a == "--min-plan") {
-      const auto n = WholeInRange(value(), 1, 9999);
-      if (!n) return fail("--min-plan takes a number of plans from 1 to 9999");
-      o.minPlan = *n;
-    } else if (a == "--tyre") {
-      const auto t = ParseTyreLength(value(), decimalSep);
-      if (!t) return fail("--tyre takes a length in metres from 1.0 to 3.0");
-      o.tyre = *t;
-    } else if (a == "--shift-ne") {
-      const auto n = EngineSpeedOption(value());
-      if (!n) return fail("--shift-ne takes a whole engine speed from 5000 to 24000 rpm");
-      o.shiftNe = *n;
-    } else if (a.rfind("--", 0) == 0) {
-      return fail("unknown option " + a);
-    } else {
-      positional.push_back(a);
-    }
-  }
-  if (positional.size() != 1) return fail("search takes one MACHINE.RAT");
-  if (haveSpeeds && o.logPath) return fail("search takes --speeds or --speeds-from-log, not both");
-  if (!haveSpeeds && !o.logPath) {
-    return fail("search needs --speeds S1,S2,S3,S4,S5,S6 or --speeds-from-log LOG.csv");
-  }
-  if (!o.logPath && (o.logColumns.rpm || o.logColumns.speed)) {
-    return fail("--rpm-column and --speed-column name columns of --speeds-from-log");
-  }
-  if (!o.manual.empty() && o.priority != 0) {
-    return fail("--priority applies to the full automatic search, not with --manual");
-  }
-  o.machinePath = positional[0];
-  return o;
-}
 
 std::string GearLabel(const Model& m, int g, const PlanRecord& plan) {
   return m.GearCode[g][plan.rows[g]];
@@ -169,9 +83,10 @@ bool RequestFromLogForCli(Model& m, const std::string& path, const LogColumnOpti
   for (int g = 1; g <= kGearCount; ++g) {
     m.ReqSpeed[g] = WholeInUnit(GearSpeed(m, g), m.Unit);
     if (g <= summary.gearCount && request.speed[g] == 0) {
-      std::cerr << "zorvanta-cli: " << path << ": warning: gear " << g
-                << " is not in the log; it is asked for the plan's "
-                << RequestInUnit(m.ReqSpeed[g], m.Unit) << " " << SpeedUnitText(m.Unit) << "\n";
+      ReportWarning(
+          path, FillText(CliText::GearNotInLog,
+                         {std::to_string(g), std::to_string(RequestInUnit(m.ReqSpeed[g], m.Unit)),
+                          SpeedUnitText(m.Unit)}));
     }
   }
   TakeLogAsRequest(m, request);
@@ -182,29 +97,27 @@ bool RequestFromLogForCli(Model& m, const std::string& path, const LogColumnOpti
 
 int RunSearch(const std::vector<std::string>& args) {
   const RegionalSettings regional = ReadRegionalSettings();
-  const auto options = ParseSearchOptions(args, regional.decimalSep);
-  if (!options) return kExitUsage;
+  const ParsedOptions parsed = ParseOptions(kSearchCommand, args, regional.decimalSep);
+  if (!parsed.options) return ReportUsageError(parsed.why);
+  const CliOptions& o = *parsed.options;
   Model m;
-  if (!LoadMachineForCli(m, options->machinePath, regional)) return kExitBadFile;
-  m.Unit = options->unit;
-  if (options->tyre) m.TyreL = *options->tyre;
-  if (options->shiftNe) m.ShiftNe = *options->shiftNe;
-  if (options->logPath) {
-    if (!RequestFromLogForCli(m, *options->logPath, options->logColumns, regional)) {
+  if (!PreparePlan(m, o, regional)) return kExitBadFile;
+  if (o.logPath) {
+    if (!RequestFromLogForCli(m, *o.logPath, {o.rpmColumn, o.speedColumn}, regional)) {
       return kExitBadFile;
     }
   } else {
-    for (int g = 1; g <= kGearCount; ++g) m.ReqSpeed[g] = KmhOfShown(options->speeds[g], m.Unit);
+    for (int g = 1; g <= kGearCount; ++g) m.ReqSpeed[g] = KmhOfShown((*o.speeds)[g], m.Unit);
   }
-  for (const auto& manual : options->manual) {
+  for (const auto& manual : o.manual) {
     SetGearKind(m, manual.gear, RequestKind::Manual);
     m.Tolerance[manual.gear] = {manual.minus, manual.plus};
   }
-  m.PriorityGear = options->priority;
-  m.MinPlan = options->minPlan;
+  m.PriorityGear = o.priority.value_or(0);
+  m.MinPlan = o.minPlan.value_or(1);
 
   const SearchOutcome outcome = SearchPlans(m);
-  if (options->json) {
+  if (o.json) {
     PrintJson(m, outcome.found);
   } else {
     PrintPlans(m, outcome.found);

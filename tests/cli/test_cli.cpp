@@ -209,6 +209,201 @@ INSTANTIATE_TEST_SUITE_P(
                  "unknown_columns.csv:1: error: among the 4 columns of the log, neither"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
+// Every command reads its arguments the same way. A usage error prints "zorvanta-cli: " and
+// the reason, then the whole usage (check: the usage alone), writes nothing else and exits 2.
+struct UsageCase {
+  const char* name;
+  std::string args;
+  std::string why;  // the reason as printed; empty where the usage alone is printed
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+
+class UsageErrors : public WithOwnDir<::testing::TestWithParam<UsageCase>> {};
+
+TEST_P(UsageErrors, SayTheReasonThenTheUsage) {
+  const auto& c = GetParam();
+  const std::string usage = Cli("--help").out;
+  ASSERT_EQ(usage.rfind("usage:\n", 0), 0u) << usage;
+  const CliRun r = Cli(c.args);
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, (c.why.empty() ? std::string() : "zorvanta-cli: " + c.why + "\n") + usage);
+}
+
+const std::string kSpeeds = " --speeds 65,85,105,122,138,150";
+const std::string kTakesRpm = " takes a whole engine speed from 5000 to 24000 rpm";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, UsageErrors,
+    ::testing::Values(
+        // The tool itself.
+        UsageCase{"NoCommand", "", ""},
+        UsageCase{"UnknownCommand", "tabel " + kZo4, "unknown command tabel"},
+
+        // table
+        UsageCase{"TableUnknownOption", "table " + kZo4 + " --colour red",
+                  "unknown option --colour"},
+        UsageCase{"TableOptionOfAnotherCommand", "table " + kZo4 + " --speeds 1,2,3,4,5,6",
+                  "unknown option --speeds"},
+        UsageCase{"TableUnknownOptionIsNamedAsTyped", "table " + kZo4 + " '--%1%2'",
+                  "unknown option --%1%2"},
+        UsageCase{"TableFirstProblemCountsUnknown", "table " + kZo4 + " --colour --tyre 9",
+                  "unknown option --colour"},
+        UsageCase{"TableFirstProblemCountsValue", "table " + kZo4 + " --tyre 9 --colour",
+                  "--tyre takes a length in metres from 1.0 to 3.0"},
+        UsageCase{"TableMissingWrite", "table " + kZo4 + " --write",
+                  "--write takes the name of the data file to write"},
+        UsageCase{"TableEmptyWrite", "table " + kZo4 + " --write ''",
+                  "--write takes the name of the data file to write"},
+        UsageCase{"TableMissingCheckNe", "table " + kZo4 + " --check-ne", "--check-ne" + kTakesRpm},
+        UsageCase{"TableMissingUnit", "table " + kZo4 + " --json --unit",
+                  "--unit takes km/h or mph"},
+        UsageCase{"TableOptionTakenAsValue", "table " + kZo4 + " --tyre --json",
+                  "--tyre takes a length in metres from 1.0 to 3.0"},
+        UsageCase{"TableShiftNeBelowRange", "table " + kZo4 + " --shift-ne 4999",
+                  "--shift-ne" + kTakesRpm},
+        UsageCase{"TableCheckNeAboveRange", "table " + kZo4 + " --check-ne 24001",
+                  "--check-ne" + kTakesRpm},
+        UsageCase{"TableTyreBelowRange", "table " + kZo4 + " --tyre 0.9",
+                  "--tyre takes a length in metres from 1.0 to 3.0"},
+        UsageCase{"TableRepeatedOptionCheckedEachTime",
+                  "table " + kZo4 + " --shift-ne 13000 --shift-ne 25000", "--shift-ne" + kTakesRpm},
+        UsageCase{"TableNoFile", "table --json", "table takes MACHINE.RAT [PLANFILE]"},
+        UsageCase{"TableThreeFiles", "table " + kZo4 + " a.zo4 b.zo4",
+                  "table takes MACHINE.RAT [PLANFILE]"},
+        UsageCase{"TableSingleDashNamesAFile", "table " + kZo4 + " -o x.zo4",
+                  "table takes MACHINE.RAT [PLANFILE]"},
+
+        // search
+        UsageCase{"SearchUnknownOption", "search " + kZo4 + kSpeeds + " --check-ne 9000",
+                  "unknown option --check-ne"},
+        UsageCase{"SearchMissingManual", "search " + kZo4 + kSpeeds + " --manual",
+                  "--manual takes GEAR:MINUS:PLUS, a gear 1..6 and tolerances 1..21 km/h"},
+        UsageCase{"SearchMissingLog", "search " + kZo4 + " --speeds-from-log",
+                  "--speeds-from-log takes the log file (CSV) of a data logger"},
+        UsageCase{"SearchMissingMinPlan", "search " + kZo4 + kSpeeds + " --min-plan",
+                  "--min-plan takes a number of plans from 1 to 9999"},
+        UsageCase{"SearchMissingSpeeds", "search " + kZo4 + " --speeds",
+                  "--speeds takes six speeds in km/h: S1,...,S6"},
+        UsageCase{"SearchBlankColumn",
+                  "search " + kZo4 + " --speeds-from-log x.csv --rpm-column ' '",
+                  "--rpm-column takes the name of a column of the log"},
+        UsageCase{"SearchSpeedAboveRange", "search " + kZo4 + " --speeds 65,85,105,122,138,1000",
+                  "--speeds takes six whole speeds from 0 to 999 km/h"},
+        UsageCase{"SearchSevenSpeeds", "search " + kZo4 + " --speeds 1,2,3,4,5,6,7",
+                  "--speeds takes six speeds in km/h: S1,...,S6"},
+        UsageCase{"SearchPriorityAboveRange", "search " + kZo4 + kSpeeds + " --priority 7",
+                  "--priority takes a gear from 1 to 6"},
+        UsageCase{"SearchMinPlanBelowRange", "search " + kZo4 + kSpeeds + " --min-plan 0",
+                  "--min-plan takes a number of plans from 1 to 9999"},
+        UsageCase{"SearchMinPlanAboveRange", "search " + kZo4 + kSpeeds + " --min-plan 10000",
+                  "--min-plan takes a number of plans from 1 to 9999"},
+        UsageCase{"SearchManualGearAboveRange", "search " + kZo4 + kSpeeds + " --manual 7:1:1",
+                  "--manual takes GEAR:MINUS:PLUS, a gear 1..6 and tolerances 1..21 km/h"},
+        UsageCase{"SearchManualToleranceAboveRange",
+                  "search " + kZo4 + kSpeeds + " --manual 3:1:1 --manual 4:1:22",
+                  "--manual takes GEAR:MINUS:PLUS, a gear 1..6 and tolerances 1..21 km/h"},
+        UsageCase{"SearchNoFile", "search" + kSpeeds, "search takes one MACHINE.RAT"},
+        UsageCase{"SearchTwoFiles", "search " + kZo4 + " " + kZo4 + kSpeeds,
+                  "search takes one MACHINE.RAT"},
+        UsageCase{"SearchFilesCountBeforeTheRules", "search", "search takes one MACHINE.RAT"},
+        UsageCase{"SearchNeedsSpeeds", "search " + kZo4 + " --min-plan 3",
+                  "search needs --speeds S1,S2,S3,S4,S5,S6 or --speeds-from-log LOG.csv"},
+        UsageCase{
+            "SearchRulesInTheirOrder",
+            "search " + kZo4 + kSpeeds + " --speeds-from-log x.csv --manual 3:1:1 --priority 2",
+            "search takes --speeds or --speeds-from-log, not both"},
+
+        // log-summary
+        UsageCase{"LogSummaryUnknownOption", "log-summary " + kZo4 + " x.csv --tyre 2",
+                  "unknown option --tyre"},
+        UsageCase{"LogSummaryMissingUnit", "log-summary " + kZo4 + " x.csv --unit",
+                  "--unit takes km/h or mph"},
+        UsageCase{"LogSummaryMissingColumn", "log-summary " + kZo4 + " x.csv --speed-column",
+                  "--speed-column takes the name of a column of the log"},
+        UsageCase{"LogSummaryUnknownUnit", "log-summary " + kZo4 + " x.csv --unit m/s",
+                  "--unit takes km/h or mph"},
+        UsageCase{"LogSummaryFourFiles", "log-summary " + kZo4 + " a.zo4 b.csv c.csv",
+                  "log-summary takes MACHINE.RAT [PLANFILE] LOG.csv"},
+
+        // render
+        UsageCase{"RenderUnknownOption", "render " + kZo4 + " -o x.png --json",
+                  "unknown option --json"},
+        UsageCase{"RenderMissingOutput", "render " + kZo4 + " -o", "-o takes the file to write"},
+        UsageCase{"RenderMissingLongOutput", "render " + kZo4 + " --output",
+                  "--output takes the file to write"},
+        UsageCase{"RenderEmptyOutput", "render " + kZo4 + " -o ''", "-o takes the file to write"},
+        UsageCase{"RenderMissingSize", "render " + kZo4 + " -o x.png --size",
+                  "--size takes 640x480, 800x600, 1024x768 or 1280x960"},
+        UsageCase{"RenderShiftNeAboveRange", "render " + kZo4 + " -o x.png --shift-ne 30000",
+                  "--shift-ne" + kTakesRpm},
+        UsageCase{"RenderNoFile", "render -o x.png", "render takes MACHINE.RAT [PLANFILE] -o FILE"},
+        UsageCase{"RenderFilesCountBeforeTheOutput", "render -o x.jpg",
+                  "render takes MACHINE.RAT [PLANFILE] -o FILE"},
+        UsageCase{"RenderThreeFiles", "render " + kZo4 + " a.zo4 b.zo4 -o x.png",
+                  "render takes MACHINE.RAT [PLANFILE] -o FILE"},
+        UsageCase{"RenderWithoutOutput", "render " + kZo4,
+                  "render needs -o FILE (.png, .bmp, .svg or .pdf)"},
+        UsageCase{"RenderLastOutputCounts", "render " + kZo4 + " -o x.png --output x.jpg",
+                  "render writes .png, .bmp, .svg or .pdf files, not x.jpg"},
+
+        // check: the usage alone
+        UsageCase{"CheckNoFile", "check", ""},
+        UsageCase{"CheckTwoFiles", "check " + kZo4 + " " + kZo4, ""},
+        UsageCase{"CheckTakesNoOption", "check " + kZo4 + " --json", ""},
+        UsageCase{"CheckOptionFirst", "check --unit mph " + kZo4, ""}),
+    [](const auto& tc) { return std::string(tc.param.name); });
+
+// An option given again replaces what it gave before: the run says what the last one alone says.
+struct RepeatCase {
+  const char* name;
+  std::string repeated;
+  std::string last;  // the same run with only the last of each option
+};
+
+void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
+
+class RepeatedOptions : public WithOwnDir<::testing::TestWithParam<RepeatCase>> {};
+
+TEST_P(RepeatedOptions, TheLastOneCounts) {
+  const auto& c = GetParam();
+  const CliRun repeated = Cli(c.repeated);
+  const CliRun last = Cli(c.last);
+  ASSERT_EQ(last.code, 0) << last.err;
+  EXPECT_EQ(repeated.code, last.code) << repeated.err;
+  EXPECT_EQ(repeated.out, last.out);
+  EXPECT_EQ(repeated.err, last.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, RepeatedOptions,
+    ::testing::Values(
+        RepeatCase{"TableSettings",
+                   "table " + kZo4 +
+                       " --tyre 2.5 --shift-ne 12000 --json --tyre 2 --check-ne 9000 "
+                       "--shift-ne 14000 --json",
+                   "table " + kZo4 + " --tyre 2 --check-ne 9000 --shift-ne 14000 --json"},
+        RepeatCase{"TableUnit", "table " + kZo4 + " --unit mph --unit km/h", "table " + kZo4},
+        RepeatCase{"SearchRequest",
+                   "search " + kZo4 + " --speeds 1,2,3,4,5,6 --min-plan 9 --priority 1 --json" +
+                       kSpeeds + " --min-plan 3 --priority 4",
+                   "search " + kZo4 + kSpeeds + " --min-plan 3 --priority 4 --json"},
+        RepeatCase{"SearchLogAndColumns",
+                   "search " + kZo4 +
+                       " --speeds-from-log x.csv --rpm-column Motor --json "
+                       "--speeds-from-log " +
+                       kLogs + "/unknown_columns.csv --rpm-column Drehzahl --speed-column Tempo",
+                   "search " + kZo4 + " --speeds-from-log " + kLogs +
+                       "/unknown_columns.csv --rpm-column Drehzahl --speed-column Tempo --json"},
+        RepeatCase{"LogSummaryColumnsAndUnit",
+                   "log-summary " + kZo4 + " " + kLogs +
+                       "/racechrono.csv --unit km/h --speed-column speed --unit mph --json "
+                       "--speed-column 'speed#2'",
+                   "log-summary " + kZo4 + " " + kLogs +
+                       "/racechrono.csv --unit mph --json --speed-column 'speed#2'"}),
+    [](const auto& tc) { return std::string(tc.param.name); });
+
 // Names that do not lead to a regular file, made in the test's folder: each command names the
 // file and says what it is, at once (a named pipe without a writer must not make it wait).
 struct SpecialCase {
@@ -471,6 +666,21 @@ TEST_F(CliSearch, ManualGearKeepsItsWindowAndNoPlanExitsOne) {
   EXPECT_EQ(none.out, "No plan meets the request.\n");
 }
 
+TEST_F(CliSearch, EveryManualWindowGivenIsHeld) {
+  // 4th gear's window alone lets two plans through; 3rd gear's window as well keeps one.
+  const std::string search = "search " + kZo4 + kSpeeds + " --min-plan 20 --json";
+  const CliRun both = Cli(search + " --manual 3:3:3 --manual 4:1:1");
+  const CliRun swapped = Cli(search + " --manual 4:1:1 --manual 3:3:3");
+  const CliRun fourth = Cli(search + " --manual 4:1:1");
+  ASSERT_EQ(both.code, 0) << both.err;
+  ASSERT_EQ(fourth.code, 0) << fourth.err;
+  EXPECT_EQ(both.out, swapped.out);
+  const Json held = ParseJson(both);
+  const Json fourthOnly = ParseJson(fourth);
+  ASSERT_TRUE(held.is_object() && fourthOnly.is_object()) << both.out << fourth.out;
+  EXPECT_LT(held.at("plans").size(), fourthOnly.at("plans").size()) << both.out;
+}
+
 TEST_F(CliLogSummary, JsonHoldsEveryGearOfTheMachine) {
   const CliRun r = Cli("log-summary " + kZo4 + " " + kLogs + "/aim_preamble.csv --json");
   ASSERT_EQ(r.code, 0) << r.err;
@@ -715,6 +925,38 @@ TEST_F(CliRender, PdfIsThePrintedPageWithTextThatCanBeSearched) {
     ASSERT_NE(found, std::string::npos) << expected << " after position " << at << " in\n" << text;
     at = found;
   }
+}
+
+TEST_F(CliRender, DrawsThePlanTheTableShows) {
+  // A plan file with the tyre and Shift Ne set over it: the sheet shows each gear's speed as
+  // the table gives it, and not the speeds of the plan file alone.
+  const std::string plan = InDir("plan.zo4");
+  ASSERT_EQ(Cli("table " + kZo4 + " --shift-ne 13500 --write " + Quoted(plan)).code, 0);
+  const std::string settings = " --tyre 2.1 --shift-ne 14200";
+  const CliRun table = Cli("table " + kZo4 + " " + Quoted(plan) + settings + " --json");
+  const CliRun stored = Cli("table " + kZo4 + " " + Quoted(plan) + " --json");
+  const CliRun render =
+      Cli("render " + kZo4 + " " + Quoted(plan) + settings + " -o " + Quoted(InDir("s.svg")));
+  ASSERT_EQ(table.code, 0) << table.err;
+  ASSERT_EQ(render.code, 0) << render.err;
+  const Json shown = ParseJson(table);
+  const Json before = ParseJson(stored);
+  ASSERT_TRUE(shown.is_object() && before.is_object()) << table.out << stored.out;
+  const std::string svg = Slurp(InDir("s.svg"));
+  for (std::size_t g = 0; g < 6; ++g) {
+    const std::string speed = shown.at("gears").at(g).at("speed_text").get<std::string>();
+    const std::string old = before.at("gears").at(g).at("speed_text").get<std::string>();
+    ASSERT_NE(speed, old) << "gear " << g + 1;
+    EXPECT_NE(svg.find(">" + speed + "<"), std::string::npos) << speed;
+  }
+}
+
+TEST_F(CliRender, OnlyTheLastOutputNamedIsWritten) {
+  const CliRun r = Cli("render " + kZo4 + " -o " + Quoted(InDir("first.png")) + " --output " +
+                       Quoted(InDir("last.svg")));
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(InDir("first.png")));
+  EXPECT_NE(Slurp(InDir("last.svg")).find("<svg"), std::string::npos);
 }
 
 TEST_F(CliRender, DeviceBehindTheNameIsNotWrittenTo) {
