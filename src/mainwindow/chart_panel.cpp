@@ -5,6 +5,7 @@
 #include "calc/request.h"
 #include "formats/number_text.h"
 #include "mainwindow/form2_style.h"
+#include "widgets/qt_text.h"
 #include "widgets/twips.h"
 
 namespace zv {
@@ -25,13 +26,13 @@ QScrollBar* Slider(QWidget* client, const char* name, int top, int value) {
 
 }  // namespace
 
-ChartPanel::ChartPanel(QWidget* client) : QObject(client) {
+ChartPanel::ChartPanel(const Model& model, QWidget* client) : QObject(client), m_(model) {
   frame_ = new ChartFrame(client);
   frame_->setGeometry(TwipRect(5025, 75, 4455, 6090));
   shift_ = Slider(client, "HScroll1", 6120, 12800);
   check_ = Slider(client, "HScroll2", 6370, 10000);
-  shift_->setAccessibleName(QStringLiteral("Shift Ne"));
-  check_->setAccessibleName(QStringLiteral("Check Ne"));
+  shift_->setAccessibleName(Q(m_.Texts(TextKey::ShiftNeSlider)));
+  check_->setAccessibleName(Q(m_.Texts(TextKey::CheckNeSlider)));
   captions_ = Panel(client, "Picture29", 5100, 6075, 1140, 540);
   Label(captions_, QStringLiteral("Label27"), QStringLiteral("Shift Ne"),
         TwipRect(0, 30, 1140, 240), HeadingStyle(), Qt::AlignRight | Qt::AlignVCenter);
@@ -93,34 +94,35 @@ void ChartPanel::DrawRequest(const Model& m, bool withReference) {
 
 void ChartPanel::Clear() { frame_->Area()->Clear(); }
 
-void ChartPanel::SetLegend(const QString& current) {
-  frame_->Legend()->show();
-  frame_->Legend()->CurrentLabel()->setText(current);
-}
-
-void ChartPanel::HideLegend() { frame_->Legend()->hide(); }
-
-void ChartPanel::ShowRequestTitle(bool shown) {
-  frame_->Legend()->RequestTitle()->setVisible(shown);
-}
-
-void ChartPanel::SetSlidersEnabled(bool on) {
-  shift_->setEnabled(on);
-  check_->setEnabled(on);
-}
-
-void ChartPanel::ShowNoMachine(bool shown, bool japanese) {
-  noMachine_->setText(japanese ? QStringLiteral("機種ファイルが読み込まれていません")
-                               : QStringLiteral("No machine file is loaded"));
-  if (japanese) noMachine_->setFont(QFont(QStringLiteral("IPAPGothic"), 11, QFont::Bold));
-  noMachine_->setGeometry(frame_->Area()->rect());
-  noMachine_->setVisible(shown);
-}
-
-void ChartPanel::ShowSliders(bool shown) {
-  for (QWidget* w : std::initializer_list<QWidget*>{captions_, shift_, check_}) {
-    w->setVisible(shown);
+void ChartPanel::ShowFace(const WindowFace& face) {
+  const Face seen = face.Seen();
+  const bool request = face.SeesRequest() || seen == Face::Searching;
+  ChartLegend* legend = frame_->Legend();
+  legend->setVisible(seen != Face::NoMachine && seen != Face::Basing);
+  legend->CurrentLabel()->setText(
+      Q(m_.Texts(request ? TextKey::LegendRequest : TextKey::LegendPlan)));
+  legend->RequestTitle()->setVisible(request);
+  for (QScrollBar* s : {shift_, check_}) s->setEnabled(face.Taking(Face::Plan));
+  noMachine_->setText(Q(m_.Texts(TextKey::NoMachineLoaded)));
+  if (const QString family = LanguageFontFamily(m_.Texts); !family.isEmpty()) {
+    noMachine_->setFont(QFont(family, 11, QFont::Bold));
   }
+  noMachine_->setGeometry(frame_->Area()->rect());
+  noMachine_->setVisible(seen == Face::NoMachine);
+}
+
+int ChartPanel::MoveSlider(bool shift, int rpm) {
+  QScrollBar* slider = shift ? shift_ : check_;
+  slider->setValue(rpm);
+  return slider->value();
+}
+
+void ChartPanel::ApplyLayout(const ResizeLayout& l) {
+  frame_->setGeometry(frame_->x(), frame_->y(), Px(l.picture19Width), Px(l.picture19Height));
+  shift_->setGeometry(shift_->x(), Px(l.hscroll1Top), Px(l.hscrollWidth), shift_->height());
+  check_->setGeometry(check_->x(), Px(l.hscroll2Top), Px(l.hscrollWidth), check_->height());
+  captions_->move(captions_->x(), Px(l.picture29Top));
+  for (QWidget* w : std::initializer_list<QWidget*>{shift_, check_, captions_}) w->raise();
 }
 
 }  // namespace zv

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QScrollBar>
 
+#include "calc/resize_layout.h"
+#include "mainwindow/face.h"
 #include "model/model.h"
 #include "widgets/speed_chart.h"
 
@@ -16,13 +18,17 @@ class ChartPanel : public QObject {
   Q_OBJECT
 
 public:
-  explicit ChartPanel(QWidget* client);
+  ChartPanel(const Model& model, QWidget* client);
 
-  ChartFrame* Frame() const { return frame_; }
+  // The drawing area, where a data log's samples are drawn over the plan.
   ChartArea* Area() const { return frame_->Area(); }
-  QScrollBar* ShiftSlider() const { return shift_; }
-  QScrollBar* CheckSlider() const { return check_; }
-  QWidget* Captions() const { return captions_; }  // Picture29
+
+  // Shows the panel's part of a face: the legend's caption ("CHG" for the plan, "REQ" for the
+  // request), the request title, the sliders taking input in the plan only, and on a window
+  // without a machine the words that say so.
+  void ShowFace(const WindowFace& face);
+  // The chart and the sliders follow the window's size.
+  void ApplyLayout(const ResizeLayout& layout);
 
   // The axis grid and the sliders' ranges for MaxNe and MaxSpeed; the Check Ne slider is put
   // on Check Ne (rounded). Returns where the Check Ne slider stands.
@@ -30,6 +36,10 @@ public:
   // Puts a slider on a value without reporting it.
   void SetShiftSlider(int rpm);
   void SetCheckSlider(int rpm);
+  int CheckSliderValue() const { return check_->value(); }
+  // Moves a slider as if the user had (it reports the move); returns where it stopped, which
+  // is its end for a value beyond its range.
+  int MoveSlider(bool shift, int rpm);
 
   // The plan's chart; the reference lines and the check line only withReference.
   void DrawPlan(const Model& m, bool withReference);
@@ -38,15 +48,6 @@ public:
   void DrawRequest(const Model& m, bool withReference);
   void Clear();
 
-  // The legend's current-plan caption (Label43): "CHG" or "REQ".
-  void SetLegend(const QString& current);
-  void HideLegend();
-  void ShowRequestTitle(bool shown);
-  void SetSlidersEnabled(bool on);
-  // Says on the chart that no machine is loaded (nothing can be shown or saved then).
-  void ShowNoMachine(bool shown, bool japanese);
-  void ShowSliders(bool shown);
-
 signals:
   void ShiftMoved(int rpm);
   void CheckMoved(int rpm);
@@ -54,6 +55,7 @@ signals:
   void DoubleClicked();
 
 private:
+  const Model& m_;
   ChartFrame* frame_;
   QScrollBar* shift_;
   QScrollBar* check_;

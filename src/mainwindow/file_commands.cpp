@@ -94,10 +94,7 @@ void FileCommands::ShowLoadDialog(Mode waiting) {
     OpenDialog(DialogFor(waiting));
     return;
   }
-  MessagePanel& questions = host_.Questions();
-  questions.Ask(Question::ChangedLoad, m_.Texts);
-  host_.LockPlanForQuestion();
-  questions.Answer9()->setFocus();
+  host_.Ask(Question::ChangedLoad);
   // The waiting load is kept apart from Mode, so that the plan's mode survives a cancel.
   waiting_ = waiting;
 }
@@ -111,7 +108,7 @@ void FileCommands::ShowSaveDialog() {
 void FileCommands::ShowDeleteDialog() { OpenDialog(DialogMode::Delete); }
 
 bool FileCommands::Answer(bool left) {
-  const Question question = host_.Questions().Asked();
+  const Question question = host_.Asked();
   const bool load = question == Question::ChangedLoad;
   const bool history = question == Question::ChangedLoad2;
   const bool quit = question == Question::ChangedQuit;
@@ -300,7 +297,7 @@ void FileCommands::OkReference(const QString& folder, bool quick) {
   HideDialog();
   // The window shows the other plan's values as a request and searches the current
   // machine's parts for them.
-  host_.ReferenceApplied(name.toStdString(), quick);
+  host_.ReferenceApplied(name.toStdString());
 }
 
 void FileCommands::Cancel() {
@@ -399,7 +396,7 @@ void FileCommands::LoadHistoryEntry(int n) {
   ForgetUnsavableChanges(m_);
   if (n < 1 || n > history_.Count()) return;
   if (MustAskBeforeLeaving(m_)) {
-    host_.Questions().Ask(Question::ChangedLoad2, m_.Texts);
+    host_.Ask(Question::ChangedLoad2);
     RememberHistoryPick(m_, n);
     return;
   }
@@ -422,9 +419,7 @@ bool FileCommands::CloseRequested() {
   if (!MustAskBeforeLeaving(m_)) return true;
   host_.Window().showNormal();
   flash_.start();
-  MessagePanel& questions = host_.Questions();
-  questions.Ask(Question::ChangedQuit, m_.Texts);
-  questions.Answer9()->setFocus();
+  host_.Ask(Question::ChangedQuit);
   return false;
 }
 

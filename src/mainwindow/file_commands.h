@@ -11,12 +11,12 @@
 
 #include "dialogs/file_dialog.h"
 #include "formats/file_history.h"
+#include "mainwindow/message_panel.h"
 #include "shell/open_file.h"
 
 namespace zv {
 
 class MainMenus;
-class MessagePanel;
 class SettingsStore;
 
 // What the file commands need of the main window.
@@ -27,9 +27,10 @@ public:
   // The title and the Restore state, and showing them.
   virtual ChangeView& View() = 0;
   virtual void ApplyView() = 0;
-  // The question panel; while a file question waits the plan's Restore, O<C and sliders rest.
-  virtual MessagePanel& Questions() = 0;
-  virtual void LockPlanForQuestion() = 0;
+  // The question panel in front; the window rests while it waits. QuestionAnswered takes it
+  // away and brings back the face it stood in front of.
+  virtual void Ask(Question question) = 0;
+  virtual Question Asked() const = 0;
   virtual void QuestionAnswered() = 0;
   // The window after a machine or a plan was read, and after Restore.
   virtual void MachineLoaded() = 0;
@@ -38,7 +39,7 @@ public:
   // The machine just read: its extension's registration, which names its history's key.
   virtual void CheckMachineExtension() = 0;
   // A reference or quick-ratio file was read into the plan: its speeds are searched for.
-  virtual void ReferenceApplied(const std::string& fileName, bool quick) = 0;
+  virtual void ReferenceApplied(const std::string& fileName) = 0;
   // The File menu with the history.
   virtual MainMenus& Menus() = 0;
 

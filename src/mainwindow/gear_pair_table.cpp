@@ -108,6 +108,11 @@ void GearPairTable::LayOutSharedWheel(const Model& m) {
   thirdFourth_->resize(Px(shared ? 1330 : 2625), thirdFourth_->height());
 }
 
+void GearPairTable::ApplyLayout(const ResizeLayout& l) {
+  table_->move(Px(l.picture9Left), Px(l.picture9Top));
+  table_->raise();
+}
+
 void GearPairTable::Fill(const Model& m) {
   QLabel* main3 = main_[3];
   for (int g = 1; g <= kGearCount; ++g) option_[g]->setText(Q(m.GearCode[g][m.GearSel[g]]));

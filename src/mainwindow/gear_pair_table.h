@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "calc/resize_layout.h"
 #include "formats/combination_file.h"
 #include "mainwindow/form2_style.h"
 #include "model/model.h"
@@ -21,9 +22,10 @@ class GearPairTable : public QObject {
 public:
   explicit GearPairTable(QWidget* client);
 
-  QWidget* Widget() const { return table_; }
   bool IsOpen() const { return table_->isVisible(); }
   void Close() { table_->hide(); }
+  // The table stands where the window's size puts it.
+  void ApplyLayout(const ResizeLayout& layout);
   // Opens the table for the plan, or closes it when it is open.
   void Toggle(const Model& m);
   // An option changed while the table is open: its rows are read again and it stays open.

@@ -170,19 +170,21 @@ void MainMenus::SetPlanCommands(bool on) {
   }
 }
 
-void MainMenus::SetCompare(bool on) {
-  compare_->setEnabled(on);
-  compareItem_->setEnabled(on);
+void MainMenus::ShowFace(const WindowFace& face, bool keepable) {
+  const Face seen = face.Seen();
+  const bool busy = seen == Face::Searching;
+  SetBusy(busy);
+  SetPlanCommands(!busy && keepable && (seen == Face::Plan || seen == Face::Selecting));
+  const bool compare = !busy && seen != Face::NoMachine && seen != Face::Basing;
+  compare_->setEnabled(compare);
+  compareItem_->setEnabled(compare);
+  calculate_->setEnabled(face.SeesRequest());
 }
 
 void MainMenus::SetBusy(bool busy) {
   for (QPushButton* b : {mode_, load_, compare_, save_}) b->setEnabled(!busy);
   for (QMenu* menu : {file_, edit_, function_, options_}) SetMenuEnabled(menu, !busy);
   if (busy) printer_->setCursor(Qt::ForbiddenCursor);
-}
-
-void MainMenus::SetMenusEnabled(bool on) {
-  for (QMenu* menu : {file_, function_, options_}) SetMenuEnabled(menu, on);
 }
 
 void MainMenus::ShowOptions(bool visible) { options_->menuAction()->setVisible(visible); }

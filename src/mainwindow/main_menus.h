@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/face.h"
+
 class QMainWindow;
 
 namespace zv {
@@ -62,16 +64,10 @@ public:
   QAction* ClipItem(int index) const { return clip_[static_cast<std::size_t>(index)]; }
   QAction* BmpItem(int index) const { return bmp_[static_cast<std::size_t>(index)]; }
 
-  // Save, print, copy and the gear-pair table: on while a plan that can be kept is shown.
-  void SetPlanCommands(bool on);
-  // Compare (button and menu entry).
-  void SetCompare(bool on);
-  // Calcurate in the Function menu.
-  void SetCalculate(bool on) { calculate_->setEnabled(on); }
-  // While the search runs: the buttons and the menus are off.
-  void SetBusy(bool busy);
-  // After the search: the menus that the question panel may need are on again.
-  void SetMenusEnabled(bool on);
+  // The commands of a face: everything off while the search runs; save, print, copy and the
+  // gear-pair table while a plan that can be kept is shown (keepable: its 3rd/4th pair fits);
+  // Compare once work started on a machine; Calcurate in the request.
+  void ShowFace(const WindowFace& face, bool keepable);
   // The Options menu belongs to the first instance only.
   void ShowOptions(bool visible);
   // The picture sizes of Edit > Copy from this one on are too large for the screen.
@@ -83,6 +79,8 @@ public:
 
 private:
   void BuildTopBar(QWidget* client);
+  void SetPlanCommands(bool on);
+  void SetBusy(bool busy);
   void BuildMenus(QMainWindow& window);
 
   QWidget* bar_ = nullptr;

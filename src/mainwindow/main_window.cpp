@@ -49,9 +49,6 @@ constexpr int kDesignClientH = 6660;
 constexpr int kFrameW = 9720 - kDesignClientW;
 constexpr int kFrameH = 7400 - kDesignClientH;
 
-// The family that stands for the Japanese Gothic font of the design.
-QString JapaneseFont() { return QStringLiteral("IPAPGothic"); }
-
 }  // namespace
 
 MainWindow::MainWindow(Model& model, SettingsStore& store, QWidget* parent)
@@ -69,9 +66,9 @@ MainWindow::MainWindow(Model& model, SettingsStore& store, QWidget* parent)
   plan_ = new PlanPanel(m_, view_, client_, menus_->Bar(), [this] { Beep(); });
   request_ = new RequestPanel(m_, client_);
   pairs_ = new GearPairTable(client_);
-  chart_ = new ChartPanel(client_);
+  chart_ = new ChartPanel(m_, client_);
   search_ = new SearchRun(m_, client_);
-  questions_ = new MessagePanel(client_);
+  questions_ = new MessagePanel(m_.Texts, client_);
   sheets_ = new SheetExport(m_, *pairs_, *this);
   logs_ = new LogCommands(m_, store_, *this, *chart_->Area());
   view_.title = m_.ProductName;
@@ -82,8 +79,7 @@ MainWindow::MainWindow(Model& model, SettingsStore& store, QWidget* parent)
   startDataPath_ = m_.DataPath;
   ConnectFileCommands();
   LoadSetUp();
-  chart_->ShowNoMachine(m_.MachineKey.empty(), m_.JapanLocale == 1);
-  ApplyView();
+  ShowFace(m_.MachineKey.empty() ? Face::NoMachine : Face::Basing);
 }
 
 MainWindow::~MainWindow() {
@@ -95,18 +91,6 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::LoadSetUp() {
-  // Japanese texts need the Japanese font.
-  if (m_.JapanLocale == 1) {
-    for (QWidget* w : std::initializer_list<QWidget*>{questions_, search_->Label()}) {
-      QFont f = w->font();
-      f.setFamily(JapaneseFont());
-      w->setFont(f);
-    }
-    plan_->SetRemarkFont(JapaneseFont());
-    for (QPushButton* b : {questions_->Answer8(), questions_->Answer9()}) {
-      b->setStyleSheet(QStringLiteral("font: 8pt \"%1\";").arg(JapaneseFont()));
-    }
-  }
   // Only the first instance offers the options.
   if (m_.FirstInstance == 0) menus_->ShowOptions(false);
   // Design size, centred, then where the window stood last time.
@@ -186,9 +170,37 @@ void MainWindow::Connect() {
 
 void MainWindow::ApplyView() {
   setWindowTitle(Q(view_.title));
-  plan_->RestoreButton()->setEnabled(view_.restoreEnabled);
+  plan_->ShowRestore(view_.restoreEnabled);
   menus_->RestoreItem()->setEnabled(view_.restoreMenuEnabled);
 }
+
+// --- faces ---
+
+void MainWindow::ShowFace(Face face) {
+  if (face == Face::Question && face_.face != Face::Question) face_.below = face_.face;
+  const bool wasSelecting = face_.face == Face::Selecting;
+  face_.face = face;
+  plan_->ShowFace(face_);
+  request_->ShowFace(face_);
+  chart_->ShowFace(face_);
+  search_->ShowFace(face_);
+  questions_->ShowFace(face_);
+  // The gear-pair table belongs to the plan.
+  if (face_.Seen() != Face::Plan) pairs_->Close();
+  RefreshCommands();
+  ApplyView();
+  if (face == Face::Selecting) {
+    hide();
+  } else if (wasSelecting) {
+    show();
+  }
+}
+
+Face MainWindow::RequestFace() const {
+  return m_.Mode == Mode::Rpm ? Face::RequestByEngineSpeed : Face::RequestBySpeed;
+}
+
+void MainWindow::RefreshCommands() { menus_->ShowFace(face_, !IsForbiddenPair(m_)); }
 
 void MainWindow::Beep() {
   ++beeps_;
@@ -207,7 +219,7 @@ void MainWindow::ShowEdit(const PlanEdit& edit, bool fromList) {
     plan_->ShowForbidden(edit.forbidden);
   }
   if (edit.gear == 3 || edit.gear == 4) {
-    EnablePlanCommands(true);
+    RefreshCommands();
     if (edit.forbidden && fromList) {
       pairs_->Close();
       Beep();
@@ -215,15 +227,6 @@ void MainWindow::ShowEdit(const PlanEdit& edit, bool fromList) {
   }
   if (edit.recalculated && edit.gear != 0) pairs_->Refresh(m_);
   ApplyView();
-}
-
-void MainWindow::EnablePlanCommands(bool wanted) {
-  menus_->SetPlanCommands(wanted && !IsForbiddenPair(m_));
-}
-
-void MainWindow::SetPlanEditing(bool on) {
-  plan_->SetEditing(on);
-  chart_->SetSlidersEnabled(on);
 }
 
 void MainWindow::ShiftSliderMoved(int rpm) {
@@ -240,14 +243,12 @@ void MainWindow::CheckSliderMoved(int rpm) {
 
 void MainWindow::EngineSpeedTyped(bool shift, int rpm) {
   // The slider takes the value and reports it; above its range (MaxNe) it stops at its end.
-  QScrollBar* slider = shift ? chart_->ShiftSlider() : chart_->CheckSlider();
-  if (slider->value() == rpm) return;
-  slider->setValue(rpm);
-  if (slider->value() == rpm) return;
+  const int stopped = chart_->MoveSlider(shift, rpm);
+  if (stopped == rpm) return;
   if (shift) {
-    plan_->ShowShiftNe(slider->value());
+    plan_->ShowShiftNe(stopped);
   } else {
-    plan_->ShowCheckNe(slider->value());
+    plan_->ShowCheckNe(stopped);
   }
 }
 
@@ -334,31 +335,18 @@ void MainWindow::DrawRequestDiagram() { chart_->DrawRequest(m_, m_.Mode != Mode:
 // --- machine and plan display ---
 
 void MainWindow::MachineLoaded() {
-  chart_->ShowNoMachine(false, m_.JapanLocale == 1);
   logs_->PlanChanged();
   plan_->ClearReference();
   request_->ClearRequests();
   ResetChart();
   view_.title = m_.ProductName + "[" + UpperAscii(m_.MachineName) + "]";
   plan_->ShowSelections();
-  plan_->SetPairEditing(false);
   // Nothing calculated yet.
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           request_->Priority(), plan_->GearNames(), plan_->ReferenceColumn(), request_->Speeds(),
-           pairs_->Widget(), plan_->Table(), request_->EngineSpeeds(), search_->Label(), questions_,
-           plan_->RemarkBox(), plan_->RemarkCaption()}) {
-    w->hide();
-  }
   chart_->Clear();
-  chart_->HideLegend();
-  menus_->SetCompare(false);
-  menus_->SetCalculate(false);
-  EnablePlanCommands(false);
-  chart_->SetSlidersEnabled(false);
   plan_->ShowRemark();
   plan_->ShowForbidden(false);
   view_.OfferRestore(false);
-  ApplyView();
+  ShowFace(Face::Basing);
 }
 
 void MainWindow::PlanShown(const PlanLoad& load) {
@@ -369,33 +357,12 @@ void MainWindow::PlanShown(const PlanLoad& load) {
   chart_->SetShiftSlider(m_.ShiftNe);
   plan_->ShowRemark();
   plan_->ShowValues();
-  for (QWidget* w : std::initializer_list<QWidget*>{plan_->RemarkBox(), plan_->GearNames(),
-                                                    plan_->Table(), plan_->ReferenceColumn(),
-                                                    plan_->Differences(), plan_->RemarkCaption()}) {
-    w->show();
-  }
-  chart_->ShowSliders(true);
-  plan_->ReferenceColumn()->raise();
-  for (QWidget* w : std::initializer_list<QWidget*>{request_->Speeds(), request_->EngineSpeeds(),
-                                                    pairs_->Widget(), request_->Priority()}) {
-    w->hide();
-  }
-  chart_->ShowRequestTitle(false);
-  plan_->SetPairEditing(true);
-  SetPlanEditing(true);
-  EnablePlanCommands(true);
-  menus_->SetCalculate(false);
+  pairs_->Close();
   plan_->ShowTexts(load.texts, IsForbiddenPair(m_));
-  DrawChart();
-
-  if (load.inconsistent) {
-    questions_->Ask(Question::DataNotCorrect, m_.Texts);
-    SetPlanEditing(false);
-  }
-  chart_->SetLegend(QStringLiteral("CHG"));
-  menus_->SetCompare(true);
   view_.OfferRestore(false);
-  ApplyView();
+  ShowFace(Face::Plan);
+  DrawChart();
+  if (load.inconsistent) Ask(Question::DataNotCorrect);
   // The window's own layout applies from now on, as after Mode.
   Relayout();
 }
@@ -404,15 +371,15 @@ void MainWindow::RestorePlan() { PlanShown(Restore(m_, view_, LegacyEncodingOf(m
 
 // --- the question panel ---
 
-void MainWindow::LockPlanForQuestion() {
-  plan_->RestoreButton()->setEnabled(false);
-  plan_->ReferenceButton()->setEnabled(false);
-  chart_->SetSlidersEnabled(false);
+void MainWindow::Ask(Question question) {
+  questions_->Ask(question, m_.Texts);
+  ShowFace(Face::Question);
 }
 
+Question MainWindow::Asked() const { return questions_->Asked(); }
+
 void MainWindow::QuestionAnswered() {
-  questions_->Dismiss();
-  SetPlanEditing(true);
+  if (face_.Asking()) ShowFace(face_.below);
 }
 
 void MainWindow::PanelAnswered(bool left) {
@@ -460,14 +427,7 @@ void MainWindow::ConnectFileCommands() {
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
     if (!MustAskBeforeLeaving(m_)) return;
     if (manager.allowsInteraction()) {
-      const QString text = m_.JapanLocale == 1
-                               ? QStringLiteral(
-                                     "Windowsの終了処理を停止しました\r\n「ぞるばんた君」終了後再度"
-                                     "終了処理を実行して下さい")
-                               : QStringLiteral(
-                                     "Now Stopped Windows Shutdown Proccess\r\nPlease do Shutdown "
-                                     "again after Mr.Zorvanta finished !");
-      QMessageBox::information(this, windowTitle(), text);
+      QMessageBox::information(this, windowTitle(), Q(m_.Texts(TextKey::ShutdownStopped)));
       manager.release();
     }
     manager.cancel();
@@ -519,21 +479,9 @@ void MainWindow::ApplyResize(int outerW, int outerH, int clientW, int clientH) {
     return;
   }
   layout_ = ComputeResizeLayout(outerW, outerH, clientW, clientH, layout_);
-  const ResizeLayout& l = layout_;
-  QWidget* remark = plan_->RemarkBox();
-  remark->resize(remark->width(), Px(l.text6Height));
-  ChartFrame* frame = chart_->Frame();
-  frame->setGeometry(frame->x(), frame->y(), Px(l.picture19Width), Px(l.picture19Height));
-  QScrollBar* shift = chart_->ShiftSlider();
-  QScrollBar* check = chart_->CheckSlider();
-  shift->setGeometry(shift->x(), Px(l.hscroll1Top), Px(l.hscrollWidth), shift->height());
-  check->setGeometry(check->x(), Px(l.hscroll2Top), Px(l.hscrollWidth), check->height());
-  QWidget* captions = chart_->Captions();
-  captions->move(captions->x(), Px(l.picture29Top));
-  pairs_->Widget()->move(Px(l.picture9Left), Px(l.picture9Top));
-  for (QWidget* w : std::initializer_list<QWidget*>{shift, check, captions, pairs_->Widget()}) {
-    w->raise();
-  }
+  plan_->ApplyLayout(layout_);
+  chart_->ApplyLayout(layout_);
+  pairs_->ApplyLayout(layout_);
   DrawChart();
 }
 

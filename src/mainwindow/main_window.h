@@ -9,6 +9,9 @@
 // Request mode collects the wanted speeds; Calcurate runs the search on Timer1's tick and
 // offers the plans in the plan selection dialog, whose O K takes one (TakeChosenPlan).
 //
+// What the window shows is one of its faces (mainwindow/face.h), switched in ShowFace alone:
+// each flow ends by naming the face it leaves the window in, and each panel shows its part.
+//
 // Panels: MainMenus (menus and top-bar buttons), PlanPanel (the plan table, pair, reference,
 // boxes, lists, remark), GearPairTable, RequestPanel, ChartPanel (chart and sliders),
 // MessagePanel (the question panel) and SearchRun (progress label and Timer1).
@@ -23,6 +26,7 @@
 #include "calc/plan_edit.h"
 #include "calc/plan_files.h"
 #include "calc/resize_layout.h"
+#include "mainwindow/face.h"
 #include "mainwindow/file_commands.h"
 #include "model/model.h"
 
@@ -82,6 +86,9 @@ public:
   // The data log over the chart.
   LogCommands& Logs() { return *logs_; }
 
+  // The face on screen.
+  const WindowFace& CurrentFace() const { return face_; }
+
   // Times the window beeped (one beep per slower pair, refused input, forbidden pair).
   int BeepCount() const { return beeps_; }
   // Recalculations shown so far.
@@ -98,12 +105,16 @@ protected:
 private:
   // FileCommandsHost
   QWidget& Window() override { return *this; }
-  MessagePanel& Questions() override { return *questions_; }
-  void LockPlanForQuestion() override;
+  void Ask(Question question) override;
+  Question Asked() const override;
   void QuestionAnswered() override;
-  void ReferenceApplied(const std::string& fileName, bool quick) override;
+  void ReferenceApplied(const std::string& fileName) override;
   MainMenus& Menus() override { return *menus_; }
 
+  // The one place that switches faces.
+  void ShowFace(Face face);
+  // The request face of the request's kind (road speeds or engine speeds).
+  Face RequestFace() const;
   void LoadSetUp();
   void Connect();
   void ConnectFileCommands();
@@ -113,9 +124,8 @@ private:
   void ShowEdit(const PlanEdit& edit, bool fromList = false);
   void DrawChart();
   void ResetChart();
-  // Save, print, copy and the gear-pair table: on when wanted and the 3rd/4th pair fits.
-  void EnablePlanCommands(bool wanted);
-  void SetPlanEditing(bool on);
+  // The commands of the face again, after the 3rd/4th pair changed.
+  void RefreshCommands();
   void ShiftSliderMoved(int rpm);
   void CheckSliderMoved(int rpm);
   void EngineSpeedTyped(bool shift, int rpm);
@@ -150,6 +160,7 @@ private:
   Model& m_;
   SettingsStore& store_;
   ChangeView view_;
+  WindowFace face_;
   ResizeLayout layout_;
   QWidget* client_ = nullptr;
   MainMenus* menus_ = nullptr;

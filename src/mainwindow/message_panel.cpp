@@ -1,11 +1,12 @@
 #include "mainwindow/message_panel.h"
 
+#include "widgets/qt_text.h"
 #include "widgets/shrink_label.h"
 #include "widgets/twips.h"
 
 namespace zv {
 
-MessagePanel::MessagePanel(QWidget* parent)
+MessagePanel::MessagePanel(const Texts& texts, QWidget* parent)
     : QWidget(parent),
       message_(new ShrinkLabel(this)),
       command8_(new QPushButton(this)),
@@ -21,15 +22,14 @@ MessagePanel::MessagePanel(QWidget* parent)
   message_->setGeometry(TwipRect(120, 90, 5175, 450));
   message_->setWordWrap(true);
   message_->setStyleSheet(QStringLiteral("color: red; font: 11pt \"Arial\"; background: white;"));
-  message_->setText(QStringLiteral("Can't found the gear-ratio combination for your request"));
   command8_->setObjectName(QStringLiteral("Command8"));
   command8_->setGeometry(TwipRect(120, 660, 2535, 435));
-  command8_->setText(QStringLiteral("Recalcurate by FULL AUTO"));
   command9_->setObjectName(QStringLiteral("Command9"));
   command9_->setGeometry(TwipRect(2760, 660, 2535, 435));
-  command9_->setText(QStringLiteral("Re-Input request speed"));
   connect(command8_, &QPushButton::clicked, this, &MessagePanel::Answered8);
   connect(command9_, &QPushButton::clicked, this, &MessagePanel::Answered9);
+  // Its answers carry their names from the start.
+  ShowTexts(Question::NoCombination, texts);
   hide();
 }
 
@@ -60,15 +60,35 @@ QuestionTexts TextsOf(Question q) {
 
 }  // namespace
 
-void MessagePanel::Ask(Question question, const Texts& texts) {
+void MessagePanel::Ask(Question question, const Texts& texts, bool fullAutoDone) {
   question_ = question;
+  ShowTexts(question, texts);
+  command8_->setEnabled(!(question == Question::NoCombination && fullAutoDone));
+}
+
+void MessagePanel::ShowTexts(Question question, const Texts& texts) {
   const QuestionTexts t = TextsOf(question);
   message_->setText(QString::fromStdString(texts(t.message)));
   command8_->setText(QString::fromStdString(texts(t.answer8)));
   command9_->setText(QString::fromStdString(texts(t.answer9)));
-  command8_->setEnabled(true);
+  if (const QString family = LanguageFontFamily(texts); !family.isEmpty()) {
+    message_->setStyleSheet(
+        QStringLiteral("color: red; font: 11pt \"%1\"; background: white;").arg(family));
+    for (QPushButton* b : {command8_, command9_})
+      b->setStyleSheet(QStringLiteral("font: 8pt \"%1\";").arg(family));
+  }
+}
+
+void MessagePanel::ShowFace(const WindowFace& face) {
+  if (!face.Asking()) {
+    question_ = Question::None;
+    hide();
+    return;
+  }
   show();
   raise();
+  if (question_ == Question::ChangedLoad || question_ == Question::ChangedQuit)
+    command9_->setFocus();
 }
 
 }  // namespace zv

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "mainwindow/face.h"
 #include "model/texts.h"
 
 namespace zv {
@@ -26,17 +27,16 @@ class MessagePanel : public QWidget {
   Q_OBJECT
 
 public:
-  explicit MessagePanel(QWidget* parent);
+  MessagePanel(const Texts& texts, QWidget* parent);
 
-  // Shows the panel in front with the question's texts.
-  void Ask(Question question, const Texts& texts);
-  // The question shown; None once it was answered.
+  // Puts the question's texts on the panel; the unsaved-change questions give the focus to
+  // the answer that keeps the file as it is. fullAutoDone: the search that found nothing was
+  // already the full automatic one, so that answer is off.
+  void Ask(Question question, const Texts& texts, bool fullAutoDone = false);
+  // The question shown; None while none is.
   Question Asked() const { return question_; }
-  // Takes the question away.
-  void Dismiss() {
-    question_ = Question::None;
-    hide();
-  }
+  // The panel is in front in the question face only.
+  void ShowFace(const WindowFace& face);
   QPushButton* Answer8() const { return command8_; }
   QPushButton* Answer9() const { return command9_; }
 
@@ -45,6 +45,8 @@ signals:
   void Answered9();
 
 private:
+  void ShowTexts(Question question, const Texts& texts);
+
   QLabel* message_;
   Question question_ = Question::None;
   QPushButton* command8_;

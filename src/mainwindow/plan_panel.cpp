@@ -140,6 +140,11 @@ void PlanPanel::BuildListsAndRemark(QWidget* client) {
   remark_->setGeometry(TwipRect(75, 4875, 4935, 1665));
   remark_->setLineWrapMode(QPlainTextEdit::NoWrap);
   remark_->setStyleSheet(QStringLiteral("font: 9pt \"Arial\";"));
+  if (const QString family = LanguageFontFamily(m_.Texts); !family.isEmpty()) {
+    QFont f = remark_->font();
+    f.setFamily(family);
+    remark_->setFont(f);
+  }
 }
 
 void PlanPanel::Connect() {
@@ -177,7 +182,6 @@ void PlanPanel::Connect() {
   final_->installEventFilter(this);
   for (QLineEdit* box : {checkNe_, tyre_, shiftNe_}) box->installEventFilter(this);
   connect(takeReference_, &QPushButton::clicked, this, [this] {
-    differences_->show();
     const PlanEdit edit = TakeAsReference(m_, view_);
     ShowReference();
     emit ReferenceTaken(edit);
@@ -233,6 +237,8 @@ void PlanPanel::ShowSelections() {
 }
 
 void PlanPanel::ShowReference() {
+  hasReference_ = true;
+  differences_->show();
   const char sep = m_.DecimalSep;
   for (int g = 1; g <= kGearCount; ++g) {
     refSpeed_[g]->setText(Q(SpeedText(m_.RefSpeed[g], m_.Unit, sep)));
@@ -243,6 +249,8 @@ void PlanPanel::ShowReference() {
 }
 
 void PlanPanel::ClearReference() {
+  hasReference_ = false;
+  differences_->hide();
   for (int g = 1; g <= kGearCount; ++g) refSpeed_[g]->clear();
   for (int k = 1; k < kGearCount; ++k) refStep_[k]->clear();
 }
@@ -261,22 +269,42 @@ void PlanPanel::ShowRemark() {
   remark_->setPlainText(Q(m_.Remark));
 }
 
-void PlanPanel::SetEditing(bool on) {
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{takeReference_, checkNe_, tyre_, shiftNe_, remark_}) {
-    w->setEnabled(on);
+void PlanPanel::ShowFace(const WindowFace& face) {
+  const Face seen = face.Seen();
+  const bool plan = seen == Face::Plan;
+  const bool request = face.SeesRequest();
+  table_->setVisible(plan);
+  differences_->setVisible(hasReference_);
+  for (QWidget* w : std::initializer_list<QWidget*>{gearNames_, reference_})
+    w->setVisible(plan || request);
+  for (QWidget* w : std::initializer_list<QWidget*>{remark_, remarkCaption_})
+    w->setVisible(plan || request || seen == Face::Searching);
+  if (plan) table_->raise();
+  reference_->raise();
+  // O<C takes the plan as the reference: not in the request by engine speed.
+  takeReference_->setVisible(seen != Face::RequestByEngineSpeed);
+
+  const bool editing = face.Taking(Face::Plan);
+  editing_ = editing;
+  for (QWidget* w : std::initializer_list<QWidget*>{takeReference_, checkNe_, tyre_, shiftNe_}) {
+    w->setEnabled(editing);
   }
   for (int g = 1; g <= kGearCount; ++g) {
-    option_[g]->setEnabled(on);
-    optionSpin_[g]->setEnabled(on);
+    option_[g]->setEnabled(editing);
+    optionSpin_[g]->setEnabled(editing);
   }
+  remark_->setEnabled(!face.Asking() && (plan || request));
+  // The pair of the top bar: the primary only with two pairs or more.
+  for (QWidget* w : std::initializer_list<QWidget*>{primary_, final_, finalSpin_})
+    w->setEnabled(editing);
+  primarySpin_->setEnabled(editing && m_.PrimaryCount >= 2);
+  if (!editing) restore_->setEnabled(false);
 }
 
-void PlanPanel::SetPairEditing(bool on) {
-  for (QWidget* w : std::initializer_list<QWidget*>{primary_, final_, finalSpin_}) {
-    w->setEnabled(on);
-  }
-  primarySpin_->setEnabled(on && m_.PrimaryCount >= 2);
+void PlanPanel::ShowRestore(bool on) { restore_->setEnabled(on && editing_); }
+
+void PlanPanel::ApplyLayout(const ResizeLayout& layout) {
+  remark_->resize(remark_->width(), Px(layout.text6Height));
 }
 
 void PlanPanel::ApplyGearColors() {
@@ -284,12 +312,6 @@ void PlanPanel::ApplyGearColors() {
     const QString color = GearColor(m_.Colors[g]).name();
     for (QLabel* l : {gearName_[g], refSpeed_[g], speed_[g]}) SetTextColor(l, color);
   }
-}
-
-void PlanPanel::SetRemarkFont(const QString& family) {
-  QFont f = remark_->font();
-  f.setFamily(family);
-  remark_->setFont(f);
 }
 
 // --- input ---

@@ -16,6 +16,8 @@
 #include <functional>
 
 #include "calc/plan_edit.h"
+#include "calc/resize_layout.h"
+#include "mainwindow/face.h"
 #include "mainwindow/form2_style.h"
 #include "model/model.h"
 #include "widgets/pick_list.h"
@@ -31,17 +33,13 @@ public:
   PlanPanel(Model& model, ChangeView& view, QWidget* client, QWidget* topBar,
             std::function<void()> beep);
 
-  QWidget* GearNames() const { return gearNames_; }                // Picture2
-  QWidget* ReferenceColumn() const { return reference_; }          // Picture3
-  QWidget* Table() const { return table_; }                        // Picture12
-  QWidget* Differences() const { return differences_; }            // Picture15
-  QPushButton* ReferenceButton() const { return takeReference_; }  // Command11
-  QPushButton* RestoreButton() const { return restore_; }          // Command7
-  QLineEdit* ShiftBox() const { return shiftNe_; }                 // Text4
-  QLineEdit* CheckBox() const { return checkNe_; }                 // Text2
-  QLineEdit* TyreBox() const { return tyre_; }                     // Text3
-  QPlainTextEdit* RemarkBox() const { return remark_; }            // Text6
-  QLabel* RemarkCaption() const { return remarkCaption_; }         // Label13
+  // Shows the panel's part of a face: the table in the plan, the gear names, the reference
+  // column and the remark also in the request; input only while no question waits.
+  void ShowFace(const WindowFace& face);
+  // Restore (Command7) takes a click: the plan differs from the one last loaded or saved.
+  void ShowRestore(bool on);
+  // The remark box follows the window's height.
+  void ApplyLayout(const ResizeLayout& layout);
 
   // The table's texts: speeds, steps, engine speeds, differences; yellow options where a
   // gear is not faster than its neighbour, red 3rd/4th options for a forbidden pair. One
@@ -51,8 +49,9 @@ public:
   void ShowForbidden(bool forbidden);
   // The captions of the primary, final and option labels.
   void ShowSelections();
-  // The reference column and its steps.
+  // The reference column and its steps; the differences to it show from now on.
   void ShowReference();
+  // No reference (a machine was just read): the differences do not show.
   void ClearReference();
   // Check Ne, Shift Ne and tyre length as stored.
   void ShowValues();
@@ -60,14 +59,8 @@ public:
   void ShowCheckNe(int rpm);
   // The remark as stored (reported as no edit).
   void ShowRemark();
-  // The boxes, options, O<C and the remark take input.
-  void SetEditing(bool on);
-  // The primary and final pair take input (the primary only with two pairs or more).
-  void SetPairEditing(bool on);
   // The gear colours of the gear names and of the reference and speed columns.
   void ApplyGearColors();
-  // The font that shows Japanese texts in the remark.
-  void SetRemarkFont(const QString& family);
   const SpeedTableTexts& LastTexts() const { return lastTexts_; }
 
 signals:
@@ -102,6 +95,9 @@ private:
   QWidget* client_;
   SpeedTableTexts lastTexts_;
   bool forbidden_ = false;
+  bool hasReference_ = false;
+  bool editing_ = false;  // the face takes input on the plan  // a plan was loaded, chosen or taken
+                          // as the reference
 
   // Top bar
   QLabel* primary_ = nullptr;          // Label6

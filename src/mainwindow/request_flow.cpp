@@ -25,16 +25,8 @@ void MainWindow::ModeButton(Qt::MouseButton button) {
   if (button == Qt::RightButton) {
     // The request by road speed or by engine speed.
     if (m_.Mode != Mode::Speed && m_.Mode != Mode::Rpm) return;
-    const bool engineSpeeds = ToggleEngineSpeedRequest(m_) == Mode::Rpm;
-    request_->EngineSpeeds()->setVisible(engineSpeeds);
-    if (engineSpeeds) {
-      request_->EngineSpeeds()->raise();
-      request_->ShowEngineSpeeds();
-    }
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             request_->FullAutoButton(), request_->ReferenceButton(), plan_->ReferenceButton()}) {
-      w->setVisible(!engineSpeeds);
-    }
+    if (ToggleEngineSpeedRequest(m_) == Mode::Rpm) request_->ShowEngineSpeeds();
+    ShowFace(RequestFace());
     return;
   }
   if (button != Qt::LeftButton) return;
@@ -58,76 +50,31 @@ void MainWindow::ModeButton(Qt::MouseButton button) {
 
 void MainWindow::StartWorkOnMachine() {
   chart_->Clear();
-  menus_->SetCompare(true);
   plan_->ShowSelections();
-  for (QWidget* w : std::initializer_list<QWidget*>{plan_->RemarkBox(), plan_->RemarkCaption(),
-                                                    plan_->GearNames(), plan_->ReferenceColumn(),
-                                                    plan_->Table()}) {
-    w->show();
-  }
-  plan_->Table()->raise();
-  plan_->Differences()->hide();
-  plan_->SetPairEditing(true);
-  SetPlanEditing(true);
-  chart_->ShowSliders(true);
   chart_->SetShiftSlider(m_.ShiftNe);
   chart_->SetCheckSlider(static_cast<int>(RoundHalfEven(static_cast<double>(m_.CheckNe))));
-  SetCheckNe(m_, view_, chart_->CheckSlider()->value(), false);
+  SetCheckNe(m_, view_, chart_->CheckSliderValue(), false);
   plan_->ShowValues();
-  ShowEdit(StartWork(m_, view_));
-  chart_->SetLegend(QStringLiteral("CHG"));
-  menus_->SetCalculate(false);
-  EnablePlanCommands(true);
+  const PlanEdit edit = StartWork(m_, view_);
+  ShowFace(Face::Plan);
+  ShowEdit(edit);
   // The window's own layout applies from now on.
   Relayout();
 }
 
 void MainWindow::EnterRequestMode() {
   EnterSpeedRequest(m_);
-  chart_->SetLegend(QStringLiteral("REQ"));
-  pairs_->Close();
-  menus_->SetCalculate(true);
-  EnablePlanCommands(false);
-  chart_->SetSlidersEnabled(false);
-  request_->ReferenceButton()->show();
-  request_->FullAutoButton()->show();
   request_->ShowRequests();
+  ShowFace(Face::RequestBySpeed);
   DrawRequestDiagram();
-  chart_->ShowRequestTitle(true);
-  plan_->ReferenceButton()->setEnabled(false);
-  plan_->Table()->hide();
-  request_->Speeds()->show();
-  request_->Speeds()->raise();
-  plan_->ReferenceColumn()->show();
-  plan_->ReferenceColumn()->raise();
-  plan_->GearNames()->show();
-  plan_->RemarkBox()->show();
-  plan_->SetPairEditing(false);
-  if (AllGearsAuto(m_)) request_->ShowPriority();
   request_->FocusTopGear();
 }
 
 void MainWindow::LeaveRequestMode() {
   LeaveRequest(m_);
-  chart_->SetLegend(QStringLiteral("CHG"));
-  chart_->ShowRequestTitle(false);
-  chart_->DrawPlan(m_, true);
-  request_->EngineSpeeds()->hide();
-  menus_->SetCalculate(false);
-  EnablePlanCommands(true);
-  menus_->LoadButton()->setEnabled(true);
-  menus_->CompareButton()->setEnabled(true);
-  plan_->ReferenceButton()->show();
-  plan_->ReferenceButton()->setEnabled(true);
-  request_->Priority()->hide();
-  request_->Speeds()->hide();
-  plan_->GearNames()->show();
-  plan_->ReferenceColumn()->show();
-  plan_->Table()->show();
-  plan_->Table()->raise();
-  chart_->SetSlidersEnabled(true);
   plan_->ShowCheckNe(static_cast<int>(RoundHalfEven(static_cast<double>(m_.CheckNe))));
-  plan_->SetPairEditing(true);
+  ShowFace(Face::Plan);
+  chart_->DrawPlan(m_, true);
 }
 
 void MainWindow::CalculateMenu() {
@@ -141,15 +88,9 @@ void MainWindow::CalculateMenu() {
 }
 
 void MainWindow::StartCalculation() {
-  for (QWidget* w : std::initializer_list<QWidget*>{plan_->GearNames(), plan_->ReferenceColumn(),
-                                                    request_->Speeds(), plan_->Table(),
-                                                    request_->EngineSpeeds()}) {
-    w->hide();
-  }
-  search_->Start(m_.Texts(TextKey::Calculating));
-  menus_->SetBusy(true);
+  search_->Start();
   PrepareSearch(m_);
-  request_->Priority()->hide();
+  ShowFace(Face::Searching);
 }
 
 void MainWindow::RunSearch() {
@@ -159,38 +100,24 @@ void MainWindow::RunSearch() {
     SearchFailed(fullAuto);
     return;
   }
-  search_->ShowDone(m_.Texts(TextKey::Done));
-  menus_->SetMenusEnabled(true);
-
+  search_->ShowDone();
   selection_ = new PlanSelectionDialog(m_);
   connect(selection_, &PlanSelectionDialog::Ok, this, &MainWindow::ApplyChosenPlan);
   connect(selection_, &PlanSelectionDialog::Cancelled, this, &MainWindow::CancelChosenPlan);
   connect(selection_, &PlanSelectionDialog::Closed, this, &MainWindow::PlanSelectionClosed);
-  menus_->SetBusy(false);
-  menus_->SetCompare(true);
-  EnablePlanCommands(true);
-  hide();
+  ShowFace(Face::Selecting);
   selection_->show();
 }
 
 void MainWindow::SearchFailed(bool fullAuto) {
-  questions_->Ask(Question::NoCombination, m_.Texts);
-  if (fullAuto) questions_->Answer8()->setEnabled(false);
-  search_->Hide();
+  questions_->Ask(Question::NoCombination, m_.Texts, fullAuto);
+  ShowFace(Face::Question);
   if (fullAuto && m_.Mode == Mode::RefQr) {
     // The referenced speeds cannot be reached with this machine's parts. The message of
     // the design ends the program here; the request input stays open instead, so nothing
     // unsaved is lost.
-    const bool japan = m_.JapanLocale == 1;
-    const QString caption =
-        japan ? Q(m_.ProductName) : QStringLiteral("Critical Caution!! from Mr.Zorvanta");
-    const QString text = japan ? QStringLiteral(
-                                     "どう計算しても無理なスピードのレシオを参照しました\nこの場合"
-                                     "のエラー処理は存在しません\n"
-                                     "プログラムを強制終了します")
-                               : QStringLiteral(
-                                     "Impossible to Calcurate!!\nNo error process for this "
-                                     "situation\nPogram will be terminated");
+    const QString caption = Q(m_.Texts(TextKey::ImpossibleCaption));
+    const QString text = Q(m_.Texts(TextKey::ImpossibleText));
     if (critical_) {
       critical_(caption, text);
     } else {
@@ -201,87 +128,43 @@ void MainWindow::SearchFailed(bool fullAuto) {
 }
 
 void MainWindow::AnswerNoCombination(bool fullAuto) {
-  questions_->Dismiss();
   if (fullAuto) {
     SetAllGearsAuto(m_);
     request_->ShowAllAuto();
-    request_->ShowPriority();
     StartCalculation();
     return;
   }
-  questions_->Answer8()->setEnabled(true);
   // After a reference or quick-ratio request that cannot be met, the request is typed anew.
   if (m_.Mode != Mode::Speed && m_.Mode != Mode::Rpm) BackToRequest(m_);
   ShowRequestInput();
 }
 
 void MainWindow::ShowRequestInput() {
-  const bool engineSpeeds = m_.Mode == Mode::Rpm;
-  menus_->SetBusy(false);
-  EnablePlanCommands(false);
-  menus_->SetCalculate(true);
-  search_->Hide();
-  plan_->Table()->hide();
-  plan_->GearNames()->show();
-  plan_->ReferenceColumn()->show();
-  request_->Speeds()->show();
-  request_->Speeds()->raise();
-  request_->EngineSpeeds()->setVisible(engineSpeeds);
-  if (engineSpeeds) request_->EngineSpeeds()->raise();
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           request_->FullAutoButton(), request_->ReferenceButton(), plan_->ReferenceButton()}) {
-    w->setVisible(!engineSpeeds);
-  }
-  chart_->SetLegend(QStringLiteral("REQ"));
-  chart_->ShowRequestTitle(true);
+  ShowFace(RequestFace());
+  DrawRequestDiagram();
 }
 
 void MainWindow::ApplyChosenPlan(const PlanRecord& plan) {
-  request_->Priority()->hide();
-  plan_->GearNames()->show();
-  plan_->ReferenceColumn()->show();
-  request_->Speeds()->hide();
-  plan_->Table()->show();
-  plan_->Table()->raise();
-  plan_->Differences()->show();
-  search_->Hide();
-  plan_->SetPairEditing(true);
-  chart_->SetSlidersEnabled(true);
-  plan_->ReferenceButton()->setEnabled(true);
-  plan_->ReferenceButton()->show();
-  chart_->SetLegend(QStringLiteral("CHG"));
-
-  ShowEdit(TakeChosenPlan(m_, view_, plan));
-  show();
-  chart_->ShowRequestTitle(false);
-  menus_->SetCalculate(false);
-  EnablePlanCommands(true);
+  const PlanEdit edit = TakeChosenPlan(m_, view_, plan);
   plan_->ShowReference();
   request_->ShowAllAuto();
-  SetPlanEditing(true);
-  ApplyView();
+  ShowFace(Face::Plan);
+  ShowEdit(edit);
 }
 
 void MainWindow::CancelChosenPlan() {
   BackToRequest(m_);
   ShowRequestInput();
-  if (AllGearsAuto(m_)) request_->ShowPriority();
 }
 
 void MainWindow::PlanSelectionClosed() {
   selection_ = nullptr;
-  if (m_.Result == Result::FullAuto) request_->ShowPriority();
-  plan_->GearNames()->show();
-  plan_->ReferenceColumn()->show();
-  request_->Speeds()->show();
-  search_->Hide();
-  show();
+  // Closed without an answer (its close box): back to the request.
+  if (face_.face == Face::Selecting) ShowRequestInput();
 }
 
-void MainWindow::ReferenceApplied(const std::string& fileName, bool quick) {
-  chart_->Frame()->Legend()->CurrentLabel()->setText(QStringLiteral("REQ"));
+void MainWindow::ReferenceApplied(const std::string& fileName) {
   view_.title = PlanTitle(m_, fileName);
-  ApplyView();
   plan_->ShowRemark();
   ResetChart();
   // The Shift Ne slider stands where the file's engine speed is, so that it moves on from there.
@@ -289,8 +172,6 @@ void MainWindow::ReferenceApplied(const std::string& fileName, bool quick) {
   request_->ShowRequests();
   request_->ShowEngineSpeeds();
   plan_->ShowValues();
-  plan_->RemarkBox()->show();
-  if (!quick) chart_->ShowSliders(true);
   // The exchanged speeds are searched at once.
   StartCalculation();
 }
@@ -318,6 +199,7 @@ void MainWindow::TakeRequestFromLog() {
   if (m_.Mode != Mode::Speed) return;
   TakeLogAsRequest(m_, request);
   request_->ShowRequests();
+  ShowFace(Face::RequestBySpeed);
   DrawRequestDiagram();
   activateWindow();
   request_->FocusTopGear();

@@ -206,6 +206,28 @@ void RequestPanel::ShowPriority() {
   priority_->raise();
 }
 
+void RequestPanel::ShowFace(const WindowFace& face) {
+  const Face seen = face.Seen();
+  const bool request = face.SeesRequest();
+  const bool bySpeed = seen == Face::RequestBySpeed;
+  speeds_->setVisible(request);
+  engineSpeeds_->setVisible(seen == Face::RequestByEngineSpeed);
+  // FULL AUTO and O>R belong to the request by road speed.
+  kind_[0]->setVisible(bySpeed);
+  takeReference_->setVisible(bySpeed);
+  for (QWidget* w : std::initializer_list<QWidget*>{speeds_, engineSpeeds_, priority_})
+    w->setEnabled(!face.Asking());
+  if (request) {
+    speeds_->raise();
+    engineSpeeds_->raise();
+  }
+  if (request && AllGearsAuto(m_)) {
+    ShowPriority();
+  } else {
+    priority_->hide();
+  }
+}
+
 void RequestPanel::ShowRequests() {
   for (int g = 1; g <= kGearCount; ++g) box_[g]->setText(Whole(m_, m_.ReqSpeed[g]));
 }
@@ -228,14 +250,6 @@ void RequestPanel::ShowEngineSpeed(int g) {
 }
 
 void RequestPanel::FocusTopGear() { box_[kGearCount]->setFocus(); }
-
-void RequestPanel::SetFont(const QString& family) {
-  for (int g = 1; g <= kGearCount; ++g) {
-    QFont f = box_[g]->font();
-    f.setFamily(family);
-    box_[g]->setFont(f);
-  }
-}
 
 void RequestPanel::ShowSteps() {
   for (int k = 1; k < kGearCount; ++k) step_[k]->clear();

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "mainwindow/face.h"
 #include "mainwindow/form2_style.h"
 #include "model/model.h"
 #include "widgets/spin_button.h"
@@ -22,11 +23,10 @@ class RequestPanel : public QObject {
 public:
   RequestPanel(Model& model, QWidget* client);
 
-  QWidget* Speeds() const { return speeds_; }                      // Picture4
-  QWidget* EngineSpeeds() const { return engineSpeeds_; }          // Picture30
-  QWidget* Priority() const { return priority_; }                  // Picture1
-  QPushButton* FullAutoButton() const { return kind_[0]; }         // Command1(0)
-  QPushButton* ReferenceButton() const { return takeReference_; }  // Command10
+  // Shows the panel's part of a face: the request boxes in both requests, the engine speeds in
+  // the request by engine speed, the priority gear while every gear is AUTO; input only while
+  // no question waits.
+  void ShowFace(const WindowFace& face);
 
   // The request boxes, steps and engine speeds as stored.
   void ShowRequests();
@@ -34,11 +34,7 @@ public:
   void ShowEngineSpeeds();
   // Every gear shown "AUTO" with its window off.
   void ShowAllAuto();
-  // The priority panel in front.
-  void ShowPriority();
   void FocusTopGear();
-  // The font that shows Japanese texts.
-  void SetFont(const QString& family);
 
 signals:
   // The request changed in a way the request diagram shows.
@@ -53,6 +49,8 @@ private:
   void Build(QWidget* client);
   void Connect();
   void ShowKind(int g);
+  // The priority panel in front while every gear is AUTO.
+  void ShowPriority();
   void ShowSteps();
   void ShowEngineSpeed(int g);
   void BoxChanged(int g);

@@ -19,10 +19,11 @@ QColor PaletteColor(int i) {
   return kPalette[i % 15];
 }
 
-void SetLabelColor(QLabel* label, const QColor& color) {
+void SetLabelColor(QLabel* label, const QColor& color, const Texts& texts) {
+  const QString family = LanguageFontFamily(texts);
   label->setStyleSheet(
-      QStringLiteral("color: %1; font: bold 18pt \"Arial\"; background: rgb(0,0,128);")
-          .arg(color.name()));
+      QStringLiteral("color: %1; font: bold 18pt \"%2\"; background: rgb(0,0,128);")
+          .arg(color.name(), family.isEmpty() ? QStringLiteral("Arial") : family));
 }
 
 }  // namespace
@@ -40,11 +41,15 @@ SearchRun::SearchRun(Model& model, QWidget* client) : QObject(client), m_(model)
   connect(timer_, &QTimer::timeout, this, &SearchRun::Due);
 }
 
-void SearchRun::Start(const std::string& text) {
-  label_->setText(Q(text));
-  SetLabelColor(label_, QColor(255, 0, 255));
-  label_->show();
-  label_->raise();
+void SearchRun::ShowFace(const WindowFace& face) {
+  const bool shown = face.face == Face::Searching || face.face == Face::Selecting;
+  label_->setVisible(shown);
+  if (shown) label_->raise();
+}
+
+void SearchRun::Start() {
+  label_->setText(Q(m_.Texts(TextKey::Calculating)));
+  SetLabelColor(label_, QColor(255, 0, 255), m_.Texts);
   timer_->start();
 }
 
@@ -56,7 +61,7 @@ SearchOutcome SearchRun::Run() {
   sincePaint.start();
   return SearchPlans(m_, [&](int, int f) {
     if (sincePaint.elapsed() >= 15) {
-      SetLabelColor(label_, PaletteColor(f % 15));
+      SetLabelColor(label_, PaletteColor(f % 15), m_.Texts);
       label_->repaint();
       sincePaint.restart();
     }
@@ -64,9 +69,9 @@ SearchOutcome SearchRun::Run() {
   });
 }
 
-void SearchRun::ShowDone(const std::string& text) {
-  SetLabelColor(label_, QColor(255, 0, 255));
-  label_->setText(Q(text));
+void SearchRun::ShowDone() {
+  SetLabelColor(label_, QColor(255, 0, 255), m_.Texts);
+  label_->setText(Q(m_.Texts(TextKey::Done)));
   label_->repaint();
 }
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "calc/plan_search.h"
+#include "mainwindow/face.h"
 #include "model/model.h"
 
 namespace zv {
@@ -18,14 +19,14 @@ class SearchRun : public QObject {
 public:
   SearchRun(Model& model, QWidget* client);
 
-  QLabel* Label() const { return label_; }
-  // Shows the progress text and starts the timer; Due follows on its tick.
-  void Start(const std::string& text);
+  // The progress label shows while the search runs and until its plans are offered.
+  void ShowFace(const WindowFace& face);
+  // Puts "Calcurating..." on the label and starts the timer; Due follows on its tick.
+  void Start();
   // The search itself, with the progress label repainted at most every 15 ms.
   SearchOutcome Run();
-  // The text shown once plans were found.
-  void ShowDone(const std::string& text);
-  void Hide() { label_->hide(); }
+  // "...done.": plans were found.
+  void ShowDone();
 
 signals:
   void Due();
