@@ -94,6 +94,9 @@ public:
   // Recalculations shown so far.
   int RecalcCount() const { return recalcs_; }
   const ResizeLayout& Layout() const { return layout_; }
+  // Lays the window out for the size it has, as after a load (start-up calls it once the
+  // window is on screen; a fresh machine keeps the design layout).
+  void Relayout();
   // Applies the resize rules for an outer size in twips.
   void ApplyResize(int outerW, int outerH, int clientW, int clientH);
 
@@ -118,7 +121,6 @@ private:
   void LoadSetUp();
   void Connect();
   void ConnectFileCommands();
-  void Relayout();
   void Beep();
   // Shows what a plan action did.
   void ShowEdit(const PlanEdit& edit, bool fromList = false);

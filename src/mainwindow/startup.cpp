@@ -217,8 +217,12 @@ void Startup::SecondTick() {
     case SecondTickStep::Nothing:  // a plan read with an inconsistency shows its question
       break;
   }
-  const CallerScope startingUp(m_, Caller::Form1Timer);
-  ShowMainWindow();
+  {
+    const CallerScope startingUp(m_, Caller::Form1Timer);
+    ShowMainWindow();
+  }
+  // On screen, the window takes the layout of its size, as it would after the same load.
+  window_->Relayout();
 }
 
 void Startup::ShowMainWindow() {
