@@ -74,7 +74,7 @@ void CompareDialog::BuildTable() {
   spin_ = new SpinButton(this);
   spin_->setObjectName(QStringLiteral("Spin1"));
   spin_->setGeometry(TwipRect(1050, 930, 255, 435));
-  spin_->SetRole(QStringLiteral("Compared entry"));
+  spin_->SetRole(QStringLiteral("Compared entry"), m_.Texts);
   connect(spin_, &SpinButton::Down, this, [this] { Step(-1); });
   connect(spin_, &SpinButton::Up, this, [this] { Step(+1); });
 

@@ -63,7 +63,7 @@ PlanSelectionDialog::PlanSelectionDialog(const Model& model, QWidget* parent)
   spin_ = new SpinButton(this);
   spin_->setObjectName(QStringLiteral("Spin1"));
   spin_->setGeometry(TwipRect(960, 870, 255, 435));
-  spin_->SetRole(QStringLiteral("Plan"));
+  spin_->SetRole(QStringLiteral("Plan"), model_.Texts);
   number_ = Text(this, QStringLiteral("Label6"), QString(), TwipRect(1260, 900, 720, 375), kValue,
                  Qt::AlignLeft | Qt::AlignVCenter);
 

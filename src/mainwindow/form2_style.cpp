@@ -54,9 +54,9 @@ QLabel* FittedLabel(QWidget* parent, const QString& name, QRect r, const QString
   return Place(new ShrinkLabel(parent), name, r, style, align);
 }
 
-QPushButton* Button(QWidget* parent, const QString& name, const char* text, int l, int t, int w,
+QPushButton* Button(QWidget* parent, const QString& name, const QString& text, int l, int t, int w,
                     int h) {
-  auto* b = new QPushButton(QString::fromLatin1(text), parent);
+  auto* b = new QPushButton(text, parent);
   b->setObjectName(name);
   b->setGeometry(TwipRect(l, t, w, h));
   b->setStyleSheet(QStringLiteral("font: bold 8pt \"Arial\";"));
@@ -79,10 +79,10 @@ QLineEdit* Box(QWidget* parent, const char* name, int l, int t, int w, int h) {
   return e;
 }
 
-void ValueColumn(QWidget* column, const char* name, const char* heading, Row7<QLabel>& labels,
+void ValueColumn(QWidget* column, const char* name, const QString& heading, Row7<QLabel>& labels,
                  int width, const QString& style, Qt::Alignment align) {
-  labels[0] = Label(column, ArrayName(name, 0), QString::fromLatin1(heading),
-                    TwipRect(0, 0, width, 270), HeadingStyle());
+  labels[0] =
+      Label(column, ArrayName(name, 0), heading, TwipRect(0, 0, width, 270), HeadingStyle());
   for (int g = 1; g <= 6; ++g) {
     labels[g] = Label(column, ArrayName(name, g), QString(), TwipRect(0, RowTop(g), width, 375),
                       style, align);

@@ -34,12 +34,12 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& text, QRect r
 // A label whose text shrinks to fit its box.
 QLabel* FittedLabel(QWidget* parent, const QString& name, QRect r, const QString& style,
                     Qt::Alignment align = Qt::AlignCenter);
-QPushButton* Button(QWidget* parent, const QString& name, const char* text, int l, int t, int w,
+QPushButton* Button(QWidget* parent, const QString& name, const QString& text, int l, int t, int w,
                     int h);
 SpinButton* Spin(QWidget* parent, const QString& name, QRect r);
 QLineEdit* Box(QWidget* parent, const char* name, int l, int t, int w, int h);
 // A column of per-gear value labels with its heading.
-void ValueColumn(QWidget* column, const char* name, const char* heading, Row7<QLabel>& labels,
+void ValueColumn(QWidget* column, const char* name, const QString& heading, Row7<QLabel>& labels,
                  int width, const QString& style,
                  Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter);
 // Replaces the text colour of a style sheet, keeping the rest.

@@ -1,5 +1,8 @@
 #include "mainwindow/gear_pair_table.h"
 
+#include "model/gear_names.h"
+#include "widgets/qt_text.h"
+
 #include <QEvent>
 #include <QRegularExpression>
 
@@ -12,22 +15,21 @@
 
 namespace zv {
 
-GearPairTable::GearPairTable(QWidget* client) : QObject(client) {
+GearPairTable::GearPairTable(const Texts& texts, QWidget* client) : QObject(client) {
   table_ = Panel(client, "Picture9", 5625, 1125, 3855, 3135, QStringLiteral("background: black;"));
   auto* names = Panel(table_, "Picture22", 0, 0, 540, 3135, QStringLiteral("background: black;"));
   const QString cell = QStringLiteral("color: %1; font: 11pt \"Arial\";");
-  Label(table_, QStringLiteral("Label28"), QStringLiteral("Plan"), TwipRect(600, 60, 720, 300),
-        HeadingStyle());
-  Label(table_, QStringLiteral("Label29"), QStringLiteral("Main"), TwipRect(1560, 60, 1080, 300),
-        HeadingStyle());
-  Label(table_, QStringLiteral("Label30"), QStringLiteral("Count"), TwipRect(2760, 60, 1000, 300),
-        HeadingStyle());
+  Label(table_, QStringLiteral("Label28"), Q(texts(TextKey::PairsPlanHeading)),
+        TwipRect(600, 60, 720, 300), HeadingStyle());
+  Label(table_, QStringLiteral("Label29"), Q(texts(TextKey::PairsMainHeading)),
+        TwipRect(1560, 60, 1080, 300), HeadingStyle());
+  Label(table_, QStringLiteral("Label30"), Q(texts(TextKey::PairsCountHeading)),
+        TwipRect(2760, 60, 1000, 300), HeadingStyle());
   for (int g = 1; g <= 6; ++g) {
     const int top = 360 + (6 - g) * 480;
     const QString color = QLatin1String(kDesignColors[g]);
     gear_[g] =
-        Label(names, ArrayName("Label44", g), QString::fromLatin1(kGearNames[g]),
-              TwipRect(30, top, 480, 360),
+        Label(names, ArrayName("Label44", g), Q(texts(GearNameKey(g))), TwipRect(30, top, 480, 360),
               QStringLiteral("background: rgb(128,128,128); color: %1; font: bold 8pt \"Arial\";")
                   .arg(color));
     option_[g] = Label(table_, ArrayName("Label31", g), QString(), TwipRect(600, top, 720, 360),

@@ -20,7 +20,7 @@ class GearPairTable : public QObject {
   Q_OBJECT
 
 public:
-  explicit GearPairTable(QWidget* client);
+  GearPairTable(const Texts& texts, QWidget* client);
 
   bool IsOpen() const { return table_->isVisible(); }
   void Close() { table_->hide(); }

@@ -28,7 +28,7 @@ std::string FileNameOf(const QString& path) { return QFileInfo(path).fileName().
 LogCommands::LogCommands(Model& model, SettingsStore& store, QWidget& window, ChartArea& chart)
     : QObject(&window), m_(model), store_(store), window_(window), chart_(chart) {
   message_ = [this](const QString& text) {
-    QMessageBox::warning(&window_, QStringLiteral("Logger Data"), text);
+    QMessageBox::warning(&window_, Q(m_.Texts(TextKey::LoggerDataTitle)), text);
   };
   figures_ = new LogFiguresWindow(&window_);
   figures_->setWindowFlag(Qt::Tool);
@@ -57,13 +57,14 @@ LogColumnsDialog* LogCommands::ColumnsDialog() const { return columns_; }
 void LogCommands::ChooseAndRead() {
   if (Reading() || chooser_ != nullptr) return;
   // A fresh chooser each time, opening where the last log was taken from.
-  chooser_ = new QFileDialog(&window_, QStringLiteral("Read Logger Data"));
+  chooser_ = new QFileDialog(&window_, Q(m_.Texts(TextKey::ReadLoggerDataTitle)));
   chooser_->setObjectName(QStringLiteral("LogChooser"));
   chooser_->setAttribute(Qt::WA_DeleteOnClose);
   chooser_->setOption(QFileDialog::DontUseNativeDialog);
   chooser_->setFileMode(QFileDialog::ExistingFile);
   chooser_->setNameFilters(
-      {QStringLiteral("Logger data (*.csv *.CSV *.txt *.TXT)"), QStringLiteral("All files (*)")});
+      {Q(m_.Texts(TextKey::LoggerDataFiles)) + QStringLiteral(" (*.csv *.CSV *.txt *.TXT)"),
+       Q(m_.Texts(TextKey::AllFiles)) + QStringLiteral(" (*)")});
   chooser_->setDirectory(logFolder_.isEmpty() ? Q(m_.DataPath) : logFolder_);
   connect(chooser_, &QFileDialog::fileSelected, this, [this](const QString& path) {
     logFolder_ = QFileInfo(path).absolutePath();
@@ -91,10 +92,10 @@ void LogCommands::Read(const QString& path, std::optional<LogColumnRef> rpm,
   thread_->setObjectName(QStringLiteral("LogReader"));
   connect(thread_, &QThread::finished, this, &LogCommands::Finished);
 
-  progress_ = new QProgressDialog(QStringLiteral("Reading %1 ...").arg(Q(FileNameOf(path))),
-                                  QStringLiteral("Cancel"), 0, 1000, &window_);
+  progress_ = new QProgressDialog(Q(m_.Texts(TextKey::ReadingLog, {FileNameOf(path)})),
+                                  Q(m_.Texts(TextKey::CancelReading)), 0, 1000, &window_);
   progress_->setObjectName(QStringLiteral("LogProgress"));
-  progress_->setWindowTitle(QStringLiteral("Logger Data"));
+  progress_->setWindowTitle(Q(m_.Texts(TextKey::LoggerDataTitle)));
   progress_->setWindowModality(Qt::WindowModal);
   progress_->setMinimumDuration(300);
   progress_->setAutoClose(false);

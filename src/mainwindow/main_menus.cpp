@@ -33,16 +33,17 @@ QPixmap DrawPrinterPicture() {
   return pm;
 }
 
-QAction* Item(QMenu* menu, const char* name, const char* text, const char* shortcut = nullptr) {
-  QAction* a = menu->addAction(QString::fromUtf8(text));
+QAction* Item(const Texts& texts, QMenu* menu, const char* name, TextKey text,
+              const char* shortcut = nullptr) {
+  QAction* a = menu->addAction(Q(texts(text)));
   a->setObjectName(QString::fromLatin1(name));
   if (shortcut != nullptr) a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
   return a;
 }
 
-QMenu* SubMenu(QWidget* parent, QMenu* owner, const char* name, const char* title) {
-  QMenu* m = owner != nullptr ? owner->addMenu(QString::fromUtf8(title))
-                              : new QMenu(QString::fromUtf8(title), parent);
+QMenu* SubMenu(const Texts& texts, QWidget* parent, QMenu* owner, const char* name, TextKey title) {
+  QMenu* m =
+      owner != nullptr ? owner->addMenu(Q(texts(title))) : new QMenu(Q(texts(title)), parent);
   m->setObjectName(QString::fromLatin1(name));
   m->menuAction()->setObjectName(QString::fromLatin1(name));
   return m;
@@ -55,68 +56,70 @@ void SetMenuEnabled(QMenu* menu, bool on) {
 
 }  // namespace
 
-MainMenus::MainMenus(QMainWindow& window, QWidget* client) : QObject(&window) {
-  BuildTopBar(client);
-  BuildMenus(window);
+MainMenus::MainMenus(const Texts& texts, QMainWindow& window, QWidget* client) : QObject(&window) {
+  BuildTopBar(texts, client);
+  BuildMenus(texts, window);
 }
 
-void MainMenus::BuildTopBar(QWidget* client) {
+void MainMenus::BuildTopBar(const Texts& texts, QWidget* client) {
   bar_ = Panel(client, "Picture13", 120, 0, 4935, 975);
-  mode_ = Button(bar_, QStringLiteral("Command2"), "Mode", 0, 60, 990, 375);
-  load_ = Button(bar_, QStringLiteral("Command3"), "Load", 0, 525, 990, 375);
-  compare_ = Button(bar_, QStringLiteral("Command4"), "Compare", 1200, 60, 990, 375);
-  save_ = Button(bar_, QStringLiteral("Command5"), "Save", 1200, 540, 990, 375);
+  mode_ = Button(bar_, QStringLiteral("Command2"), Q(texts(TextKey::ModeButton)), 0, 60, 990, 375);
+  load_ = Button(bar_, QStringLiteral("Command3"), Q(texts(TextKey::LoadButton)), 0, 525, 990, 375);
+  compare_ = Button(bar_, QStringLiteral("Command4"), Q(texts(TextKey::CompareButton)), 1200, 60,
+                    990, 375);
+  save_ =
+      Button(bar_, QStringLiteral("Command5"), Q(texts(TextKey::SaveButton)), 1200, 540, 990, 375);
   compare_->setEnabled(false);
   save_->setEnabled(false);
   printer_ = Label(bar_, QStringLiteral("Picture28"), QString(), TwipRect(2280, 180, 480, 600),
                    QStringLiteral("background: transparent;"));
   printer_->setPixmap(DrawPrinterPicture());
-  printer_->setToolTip(QStringLiteral("Print"));
-  printer_->setAccessibleName(QStringLiteral("Print"));
-  Label(bar_, QStringLiteral("Label5"), QStringLiteral("Primary"), TwipRect(2820, 75, 840, 375),
-        HeadingStyle(), Qt::AlignLeft | Qt::AlignVCenter);
-  Label(bar_, QStringLiteral("Label7"), QStringLiteral("Final"), TwipRect(2820, 495, 840, 375),
-        HeadingStyle(), Qt::AlignLeft | Qt::AlignVCenter);
+  printer_->setToolTip(Q(texts(TextKey::PrintPicture)));
+  printer_->setAccessibleName(Q(texts(TextKey::PrintPicture)));
+  Label(bar_, QStringLiteral("Label5"), Q(texts(TextKey::PrimaryCaption)),
+        TwipRect(2820, 75, 840, 375), HeadingStyle(), Qt::AlignLeft | Qt::AlignVCenter);
+  Label(bar_, QStringLiteral("Label7"), Q(texts(TextKey::FinalCaption)),
+        TwipRect(2820, 495, 840, 375), HeadingStyle(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void MainMenus::BuildMenus(QMainWindow& window) {
+void MainMenus::BuildMenus(const Texts& texts, QMainWindow& window) {
   QMenuBar* bar = window.menuBar();
-  file_ = SubMenu(&window, nullptr, "menu_file", "File(&F)");
+  file_ = SubMenu(texts, &window, nullptr, "menu_file", TextKey::MenuFile);
   bar->addMenu(file_);
-  saveItem_ = Item(file_, "menu_save", "Save(&S)", "Ctrl+S");
+  saveItem_ = Item(texts, file_, "menu_save", TextKey::MenuSave, "Ctrl+S");
   saveItem_->setEnabled(false);
-  QMenu* load = SubMenu(&window, file_, "menu_load", "Load(&L)");
-  listLoad_ = Item(load, "menu_list_load", "List File Load(&L)", "Ctrl+L");
-  dataLoad_ = Item(load, "menu_data_load", "Data File Load(&D)", "Ctrl+D");
-  reference_ = Item(load, "menu_data_ref", "Date Reference Load(&R)", "Ctrl+F");
-  quickRatio_ = Item(load, "menu_qr", "Quick Ratio File Exchange(&Q)", "Ctrl+Q");
-  delete_ = Item(file_, "menu_del", "Delete File Select(&D)");
-  folder_ = Item(file_, "menu_folder", "Open Explorer or Filemanager");
+  QMenu* load = SubMenu(texts, &window, file_, "menu_load", TextKey::MenuLoad);
+  listLoad_ = Item(texts, load, "menu_list_load", TextKey::MenuListLoad, "Ctrl+L");
+  dataLoad_ = Item(texts, load, "menu_data_load", TextKey::MenuDataLoad, "Ctrl+D");
+  reference_ = Item(texts, load, "menu_data_ref", TextKey::MenuReferenceLoad, "Ctrl+F");
+  quickRatio_ = Item(texts, load, "menu_qr", TextKey::MenuQuickRatio, "Ctrl+Q");
+  delete_ = Item(texts, file_, "menu_del", TextKey::MenuDelete);
+  folder_ = Item(texts, file_, "menu_folder", TextKey::MenuFolder);
   file_->addSeparator()->setObjectName(QStringLiteral("menu_log_dummy"));
-  logRead_ = Item(file_, "menu_log_read", "Read Logger Data(&G)...");
-  logClose_ = Item(file_, "menu_log_close", "Close Logger Data");
+  logRead_ = Item(texts, file_, "menu_log_read", TextKey::MenuLogRead);
+  logClose_ = Item(texts, file_, "menu_log_close", TextKey::MenuLogClose);
   logClose_->setEnabled(false);
   file_->addSeparator()->setObjectName(QStringLiteral("menu_dummy0"));
-  print_ = Item(file_, "menu_print", "Print(&P)", "Ctrl+P");
+  print_ = Item(texts, file_, "menu_print", TextKey::MenuPrint, "Ctrl+P");
   file_->addSeparator()->setObjectName(QStringLiteral("menu_dummy1"));
-  combination_ = Item(file_, "menu_comb", "Combination(&C)", "Ctrl+Z");
+  combination_ = Item(texts, file_, "menu_comb", TextKey::MenuCombination, "Ctrl+Z");
   combination_->setEnabled(false);
   file_->addSeparator()->setObjectName(QStringLiteral("menu_dummy2"));
-  quit_ = Item(file_, "menu_quit", "Quit(&X)", "Ctrl+X");
+  quit_ = Item(texts, file_, "menu_quit", TextKey::MenuQuit, "Ctrl+X");
   historyStart_ = file_->addSeparator();
   historyStart_->setObjectName(QStringLiteral("menu_files_0"));
   historyStart_->setVisible(false);
   historyClear_[0] = file_->addSeparator();
   historyClear_[0]->setObjectName(QStringLiteral("menu_his_clear_0"));
-  historyClear_[1] = Item(file_, "menu_his_clear_1", "History Clear(&H)");
+  historyClear_[1] = Item(texts, file_, "menu_his_clear_1", TextKey::MenuHistoryClear);
   for (QAction* a : historyClear_) a->setVisible(false);
 
-  edit_ = SubMenu(&window, nullptr, "menu_edit", "Edit(&E)");
+  edit_ = SubMenu(texts, &window, nullptr, "menu_edit", TextKey::MenuEdit);
   bar->addMenu(edit_);
   SetMenuEnabled(edit_, false);
-  QMenu* copy = SubMenu(&window, edit_, "menu_copy", "Copy(&C)");
-  QMenu* clip = SubMenu(&window, copy, "menu_print_clip", "Clipboard(&C)");
-  QMenu* bmp = SubMenu(&window, copy, "menu_print_bmp", "BMP File(&B)");
+  QMenu* copy = SubMenu(texts, &window, edit_, "menu_copy", TextKey::MenuCopy);
+  QMenu* clip = SubMenu(texts, &window, copy, "menu_print_clip", TextKey::MenuClipboard);
+  QMenu* bmp = SubMenu(texts, &window, copy, "menu_print_bmp", TextKey::MenuBmpFile);
   static const char* const kSizes[6] = {" 320 * 240(&3)", " 400 * 300(&4)", " 640 * 480(&6)",
                                         " 800 * 600(&8)", "1024 * 768(&1)", "1280 * 960(&2)"};
   for (std::size_t i = 0; i < 6; ++i) {
@@ -132,27 +135,27 @@ void MainMenus::BuildMenus(QMainWindow& window) {
     }
   }
 
-  function_ = SubMenu(&window, nullptr, "menu_f", "Function(&K)");
+  function_ = SubMenu(texts, &window, nullptr, "menu_f", TextKey::MenuFunction);
   bar->addMenu(function_);
-  modeItem_ = Item(function_, "f_mode", "Mode Change(&M)", "Ctrl+M");
-  calculate_ = Item(function_, "f_calc", "Calcurate(&C)", "Ctrl+C");
+  modeItem_ = Item(texts, function_, "f_mode", TextKey::MenuModeChange, "Ctrl+M");
+  calculate_ = Item(texts, function_, "f_calc", TextKey::MenuCalculate, "Ctrl+C");
   calculate_->setEnabled(false);
-  compareItem_ = Item(function_, "f_comp", "Compare(&H)", "Ctrl+H");
+  compareItem_ = Item(texts, function_, "f_comp", TextKey::MenuCompare, "Ctrl+H");
   compareItem_->setEnabled(false);
-  restore_ = Item(function_, "f_rest", "Restore(&R)", "Ctrl+R");
-  logRequest_ = Item(function_, "f_log_request", "Request from Log(&G)");
-  logFigures_ = Item(function_, "f_log_figures", "Logger Data Figures(&L)");
+  restore_ = Item(texts, function_, "f_rest", TextKey::MenuRestore, "Ctrl+R");
+  logRequest_ = Item(texts, function_, "f_log_request", TextKey::MenuLogRequest);
+  logFigures_ = Item(texts, function_, "f_log_figures", TextKey::MenuLogFigures);
   SetLogCommands(false);
   function_->addSeparator()->setObjectName(QStringLiteral("menu_dummy4"));
-  Item(function_, "menu_font", "Font Select(&F)")->setVisible(false);
-  color_ = Item(function_, "menu_color", "Color Select(&C)");
+  Item(texts, function_, "menu_font", TextKey::MenuFont)->setVisible(false);
+  color_ = Item(texts, function_, "menu_color", TextKey::MenuColor);
 
-  options_ = SubMenu(&window, nullptr, "menu_opt", "Option(&O)");
+  options_ = SubMenu(texts, &window, nullptr, "menu_opt", TextKey::MenuOption);
   bar->addMenu(options_);
-  about_ = Item(options_, "menu_about", "About Zorvanta(&A)");
-  setUp_ = Item(options_, "menu_set", "Set up(&S)");
+  about_ = Item(texts, options_, "menu_about", TextKey::MenuAbout);
+  setUp_ = Item(texts, options_, "menu_set", TextKey::MenuSetUp);
   options_->addSeparator()->setObjectName(QStringLiteral("menu_dummy5"));
-  extensions_ = SubMenu(&window, options_, "menu_reg_title", "Regist Extention");
+  extensions_ = SubMenu(texts, &window, options_, "menu_reg_title", TextKey::MenuRegisterExtension);
 }
 
 void MainMenus::SetLogCommands(bool logLoaded) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "mainwindow/face.h"
+#include "model/texts.h"
 
 class QMainWindow;
 
@@ -24,7 +25,7 @@ class MainMenus : public QObject {
   Q_OBJECT
 
 public:
-  MainMenus(QMainWindow& window, QWidget* client);
+  MainMenus(const Texts& texts, QMainWindow& window, QWidget* client);
 
   // The top bar (Picture13); the plan panel places the primary and final pair in it.
   QWidget* Bar() const { return bar_; }
@@ -78,10 +79,10 @@ public:
   void KeepHistoryClear();
 
 private:
-  void BuildTopBar(QWidget* client);
+  void BuildTopBar(const Texts& texts, QWidget* client);
   void SetPlanCommands(bool on);
   void SetBusy(bool busy);
-  void BuildMenus(QMainWindow& window);
+  void BuildMenus(const Texts& texts, QMainWindow& window);
 
   QWidget* bar_ = nullptr;
   QPushButton* mode_ = nullptr;

@@ -62,10 +62,10 @@ MainWindow::MainWindow(Model& model, SettingsStore& store, QWidget* parent)
   client_->setPalette(pal);
   setCentralWidget(client_);
 
-  menus_ = new MainMenus(*this, client_);
+  menus_ = new MainMenus(m_.Texts, *this, client_);
   plan_ = new PlanPanel(m_, view_, client_, menus_->Bar(), [this] { Beep(); });
   request_ = new RequestPanel(m_, client_);
-  pairs_ = new GearPairTable(client_);
+  pairs_ = new GearPairTable(m_.Texts, client_);
   chart_ = new ChartPanel(m_, client_);
   search_ = new SearchRun(m_, client_);
   questions_ = new MessagePanel(m_.Texts, client_);

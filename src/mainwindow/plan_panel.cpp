@@ -11,6 +11,7 @@
 #include "calc/caption_text.h"
 #include "calc/number_picture.h"
 #include "formats/number_text.h"
+#include "model/gear_names.h"
 #include "widgets/qt_text.h"
 #include "widgets/speed_chart.h"
 #include "widgets/twips.h"
@@ -30,6 +31,10 @@ PlanPanel::PlanPanel(Model& model, ChangeView& view, QWidget* client, QWidget* t
 
 // --- building ---
 
+QString PlanPanel::T(TextKey key) const { return Q(m_.Texts(key)); }
+
+QString PlanPanel::T(TextKey key, TextKey gear) const { return Q(m_.Texts(key, {m_.Texts(gear)})); }
+
 void PlanPanel::BuildPair(QWidget* bar) {
   primary_ =
       FittedLabel(bar, QStringLiteral("Label6"), TwipRect(3675, 75, 915, 375), SilverBoxStyle());
@@ -37,17 +42,17 @@ void PlanPanel::BuildPair(QWidget* bar) {
       FittedLabel(bar, QStringLiteral("Label8"), TwipRect(3675, 525, 915, 375), SilverBoxStyle());
   primarySpin_ = Spin(bar, QStringLiteral("Spin4"), TwipRect(4575, 75, 255, 375));
   finalSpin_ = Spin(bar, QStringLiteral("Spin5"), TwipRect(4575, 525, 255, 375));
-  primary_->setAccessibleName(QStringLiteral("Primary pair"));
-  final_->setAccessibleName(QStringLiteral("Final pair"));
-  primarySpin_->SetRole(QStringLiteral("Primary pair"));
-  finalSpin_->SetRole(QStringLiteral("Final pair"));
+  primary_->setAccessibleName(T(TextKey::PrimaryPair));
+  final_->setAccessibleName(T(TextKey::FinalPair));
+  primarySpin_->SetRole(T(TextKey::PrimaryPair), m_.Texts);
+  finalSpin_->SetRole(T(TextKey::FinalPair), m_.Texts);
 }
 
 void PlanPanel::BuildColumns(QWidget* client) {
   gearNames_ = Panel(client, "Picture2", 300, 960, 555, 3195);
   for (int g = 0; g <= 6; ++g) {
     gearName_[g] = Label(
-        gearNames_, ArrayName("Label1", g), QString::fromLatin1(kGearNames[g]),
+        gearNames_, ArrayName("Label1", g), T(GearNameKey(g)),
         TwipRect(g == 0 ? 0 : 60, g == 0 ? 0 : RowTop(g), g == 0 ? 555 : 480, g == 0 ? 270 : 375),
         QStringLiteral("color: %1; font: bold %2pt \"Arial\";")
             .arg(QLatin1String(kDesignColors[g]))
@@ -58,21 +63,23 @@ void PlanPanel::BuildColumns(QWidget* client) {
   // "ORG" with the reference speeds (right), so that the priority column's "Pri" fits
   // between them when request mode shows it.
   reference_ = Panel(client, "Picture3", 840, 960, 480, 3615);
-  ValueColumn(reference_, "Label2", "ORG", refSpeed_, 480, ValueStyle());
+  ValueColumn(reference_, "Label2", T(TextKey::ReferenceHeading), refSpeed_, 480, ValueStyle());
   refSpeed_[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   refSpeed_[0]->setStyleSheet(QStringLiteral("color: rgb(192,192,192); font: bold 7pt \"Arial\";"));
   for (int g = 1; g <= 6; ++g) {
     refSpeed_[g]->setStyleSheet(QStringLiteral("color: %1; font: bold 9pt \"Arial\";")
                                     .arg(QLatin1String(kDesignColors[g])));
   }
-  takeReference_ = Button(reference_, QStringLiteral("Command11"), "O<C", 0, 3225, 495, 315);
+  takeReference_ = Button(reference_, QStringLiteral("Command11"), T(TextKey::TakeAsReference), 0,
+                          3225, 495, 315);
+  takeReference_->setAccessibleName(T(TextKey::TakeAsReferenceName));
   reference_->hide();
 }
 
 void PlanPanel::BuildTable(QWidget* client) {
   table_ = Panel(client, "Picture12", 1320, 960, 3795, 3795);
   auto* speeds = Panel(table_, "Picture14", 450, 0, 490, 3150);
-  ValueColumn(speeds, "Label9", "CHG", speed_, 490, ValueStyle());
+  ValueColumn(speeds, "Label9", T(TextKey::LegendPlan), speed_, 490, ValueStyle());
   auto* refSteps =
       Panel(table_, "Picture25", -60, 0, 375, 3150, QStringLiteral("background: transparent;"));
   auto* steps =
@@ -87,56 +94,58 @@ void PlanPanel::BuildTable(QWidget* client) {
                            small, Qt::AlignRight | Qt::AlignVCenter);
   }
   auto* afterShift = Panel(table_, "Picture16", 1310, 0, 655, 3150);
-  ValueColumn(afterShift, "Label11", "Shift", neAfterShift_, 600, ValueStyle());
+  ValueColumn(afterShift, "Label11", T(TextKey::AfterShiftHeading), neAfterShift_, 600,
+              ValueStyle());
   auto* difs = Panel(table_, "Picture32", 1965, 0, 460, 3150);
   auto* difHeading = Panel(difs, "Picture34", 0, 0, 460, 270);
   FittedLabel(difHeading, QStringLiteral("Label45"), TwipRect(0, 0, 460, 270), HeadingStyle())
-      ->setText(QStringLiteral("Difference"));
+      ->setText(T(TextKey::DifferenceHeading));
   for (int g = 1; g <= 6; ++g) {
     dif_[g] = Label(difs, ArrayName("Label_Dif", g), QString(), TwipRect(0, RowTop(g), 440, 375),
                     QStringLiteral("color: rgb(192,192,192); font: bold 8pt \"Arial\";"),
                     Qt::AlignRight | Qt::AlignVCenter);
   }
   differences_ = Panel(table_, "Picture15", 2425, 0, 630, 3150);
-  ValueColumn(differences_, "Label10", "+/- ", neDiff_, 580,
+  ValueColumn(differences_, "Label10", T(TextKey::NeDifferenceHeading), neDiff_, 580,
               QStringLiteral("color: yellow; font: bold 9pt \"Arial\";"));
   auto* options = Panel(table_, "Picture17", 3055, 0, 495, 3150);
-  option_[0] = Label(options, ArrayName("Label12", 0), QStringLiteral("PLAN"),
+  option_[0] = Label(options, ArrayName("Label12", 0), T(TextKey::PlanHeading),
                      TwipRect(0, 0, 495, 270), HeadingStyle());
   for (int g = 1; g <= 6; ++g) {
     option_[g] = FittedLabel(options, ArrayName("Label12", g), TwipRect(0, RowTop(g), 495, 375),
                              SilverBoxStyle());
     option_[g]->setCursor(Qt::PointingHandCursor);
-    option_[g]->setAccessibleName(QStringLiteral("%1 option").arg(QLatin1String(kGearRoles[g])));
+    option_[g]->setAccessibleName(T(TextKey::GearOption, GearRoleKey(g)));
   }
   auto* spins = Panel(table_, "Picture18", 3545, 0, 250, 3150);
   for (int g = 1; g <= 6; ++g) {
     optionSpin_[g] = Spin(spins, ArrayName("Spin6", g), TwipRect(0, RowTop(g), 240, 375));
-    optionSpin_[g]->SetRole(QStringLiteral("%1 option").arg(QLatin1String(kGearRoles[g])));
+    optionSpin_[g]->SetRole(T(TextKey::GearOption, GearRoleKey(g)), m_.Texts);
   }
 
-  restore_ = Button(table_, QStringLiteral("Command7"), "Restore", 300, 3225, 915, 315);
+  restore_ =
+      Button(table_, QStringLiteral("Command7"), T(TextKey::RestoreButton), 300, 3225, 915, 315);
   restore_->setEnabled(false);
   shiftNe_ = Box(table_, "Text4", 1310, 3225, 600, 330);
   checkNe_ = Box(table_, "Text2", 2425, 3225, 600, 330);
   tyre_ = Box(table_, "Text3", 3045, 3225, 600, 330);
-  shiftNe_->setAccessibleName(QStringLiteral("Shift Ne"));
-  checkNe_->setAccessibleName(QStringLiteral("Check Ne"));
-  tyre_->setAccessibleName(QStringLiteral("Tyre L"));
-  Label(table_, QStringLiteral("Label42"), QStringLiteral("Check"), TwipRect(2425, 3555, 600, 225),
+  shiftNe_->setAccessibleName(T(TextKey::ShiftNeSlider));
+  checkNe_->setAccessibleName(T(TextKey::CheckNeSlider));
+  tyre_->setAccessibleName(T(TextKey::TyreBoxName));
+  Label(table_, QStringLiteral("Label42"), T(TextKey::CheckCaption), TwipRect(2425, 3555, 600, 225),
         HeadingStyle());
-  Label(table_, QStringLiteral("Label24"), QStringLiteral("Tyre L"), TwipRect(3045, 3555, 600, 225),
+  Label(table_, QStringLiteral("Label24"), T(TextKey::TyreCaption), TwipRect(3045, 3555, 600, 225),
         HeadingStyle());
   table_->hide();
 }
 
 void PlanPanel::BuildListsAndRemark(QWidget* client) {
   remarkCaption_ =
-      Label(client, QStringLiteral("Label13"), QStringLiteral("Remark"),
+      Label(client, QStringLiteral("Label13"), T(TextKey::RemarkCaption),
             TwipRect(120, 4680, 900, 195), HeadingStyle(), Qt::AlignLeft | Qt::AlignVCenter);
   remark_ = new QPlainTextEdit(client);
   remark_->setObjectName(QStringLiteral("Text6"));
-  remark_->setAccessibleName(QStringLiteral("Remark"));
+  remark_->setAccessibleName(T(TextKey::RemarkCaption));
   remark_->setGeometry(TwipRect(75, 4875, 4935, 1665));
   remark_->setLineWrapMode(QPlainTextEdit::NoWrap);
   remark_->setStyleSheet(QStringLiteral("font: 9pt \"Arial\";"));
@@ -162,8 +171,7 @@ void PlanPanel::Connect() {
     static const int kTops[7] = {0, 3660, 3180, 2700, 2235, 1740, 1260};
     gearList_[g] = new PickList(ArrayName("Picture23", g), ArrayName("Grid2", g), client_);
     gearList_[g]->setGeometry(TwipRect(4880, kTops[g], 465, 380));
-    gearList_[g]->List()->setAccessibleName(
-        QStringLiteral("%1 options").arg(QLatin1String(kGearRoles[g])));
+    gearList_[g]->List()->setAccessibleName(T(TextKey::GearOptionList, GearRoleKey(g)));
     connect(optionSpin_[g], &SpinButton::Down, this,
             [this, g] { emit Edited(StepGearRow(m_, view_, g, -1), false); });
     connect(optionSpin_[g], &SpinButton::Up, this,
@@ -175,7 +183,7 @@ void PlanPanel::Connect() {
   }
   finalList_ = new PickList(QStringLiteral("Picture24"), QStringLiteral("Grid1"), client_);
   finalList_->setGeometry(TwipRect(3780, 900, 1155, 3250));
-  finalList_->List()->setAccessibleName(QStringLiteral("Final pairs"));
+  finalList_->List()->setAccessibleName(T(TextKey::FinalPairList));
   connect(finalList_, &PickList::Picked, this, [this](const QString& text) {
     emit Edited(PickFinal(m_, view_, text.toStdString()), true);
   });

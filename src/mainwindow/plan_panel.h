@@ -78,6 +78,10 @@ protected:
 private:
   enum class Shade { Grey, Yellow, Red };
 
+  // A text of the catalogue; the second with a gear's name in its place.
+  QString T(TextKey key) const;
+  QString T(TextKey key, TextKey gear) const;
+
   void BuildPair(QWidget* topBar);
   void BuildColumns(QWidget* client);
   void BuildTable(QWidget* client);

@@ -6,6 +6,7 @@
 #include "calc/plan_search.h"
 #include "calc/request.h"
 #include "calc/speed_table.h"
+#include "model/gear_names.h"
 #include "widgets/qt_text.h"
 #include "widgets/twips.h"
 
@@ -22,25 +23,32 @@ RequestPanel::RequestPanel(Model& model, QWidget* client) : QObject(client), m_(
   Connect();
 }
 
+QString RequestPanel::T(TextKey key) const { return Q(m_.Texts(key)); }
+
+QString RequestPanel::T(TextKey key, TextKey gear) const {
+  return Q(m_.Texts(key, {m_.Texts(gear)}));
+}
+
 void RequestPanel::Build(QWidget* client) {
   // Transparent, so that the gear names stay readable beside the option buttons.
   priority_ =
       Panel(client, "Picture1", 0, 960, 975, 3555, QStringLiteral("background: transparent;"));
   // "Pri" stands over the option buttons, clear of "GEAR" to its left and "ORG" to its right.
-  Label(priority_, QStringLiteral("Label4"), QStringLiteral("Pri"), TwipRect(600, 0, 375, 270),
+  Label(priority_, QStringLiteral("Label4"), T(TextKey::PriorityHeading),
+        TwipRect(600, 0, 375, 270),
         QStringLiteral("color: rgb(192,192,192); font: bold 7pt \"Arial\"; padding-right: 2px;"),
         Qt::AlignRight | Qt::AlignVCenter);
   for (int g = 1; g <= 6; ++g) {
     priorityGear_[g] = new QRadioButton(priority_);
     priorityGear_[g]->setObjectName(ArrayName("Option1", g));
     priorityGear_[g]->setGeometry(TwipRect(750, RowTop(g), 225, 375));
-    priorityGear_[g]->setAccessibleName(QStringLiteral("Priority gear %1").arg(g));
+    priorityGear_[g]->setAccessibleName(T(TextKey::PriorityGear, GearRoleKey(g)));
     // A small indicator at the left of the button's field, clear of the reference speeds
     // that the column beside it shows right-aligned.
     priorityGear_[g]->setStyleSheet(
         QStringLiteral("QRadioButton::indicator { width: 7px; height: 7px; }"));
   }
-  priorityGear_[0] = new QRadioButton(QStringLiteral("None"), priority_);
+  priorityGear_[0] = new QRadioButton(T(TextKey::PriorityNone), priority_);
   priorityGear_[0]->setObjectName(ArrayName("Option1", 0));
   priorityGear_[0]->setGeometry(TwipRect(60, 3180, 730, 375));
   priorityGear_[0]->setStyleSheet(
@@ -50,12 +58,12 @@ void RequestPanel::Build(QWidget* client) {
 
   speeds_ = Panel(client, "Picture4", 1320, 960, 3720, 3795);
   auto* boxes = Panel(speeds_, "Picture5", 0, 0, 600, 3150);
-  Label(boxes, QStringLiteral("Label16"), QStringLiteral("REQ"), TwipRect(0, 0, 600, 270),
+  Label(boxes, QStringLiteral("Label16"), T(TextKey::LegendRequest), TwipRect(0, 0, 600, 270),
         HeadingStyle());
   for (int g = 1; g <= 6; ++g) {
     box_[g] = new QLineEdit(boxes);
     box_[g]->setObjectName(ArrayName("Text1", g));
-    box_[g]->setAccessibleName(QStringLiteral("Requested speed, gear %1").arg(g));
+    box_[g]->setAccessibleName(T(TextKey::RequestedSpeed, GearRoleKey(g)));
     box_[g]->setGeometry(TwipRect(60, RowTop(g), 495, 360));
     box_[g]->setMaxLength(3);
     box_[g]->setAlignment(Qt::AlignRight);
@@ -69,12 +77,14 @@ void RequestPanel::Build(QWidget* client) {
                            QStringLiteral("color: white; font: 7pt \"Arial\";"));
   }
   auto* kinds = Panel(speeds_, "Picture6", 1080, 0, 1080, 3795);
-  Label(kinds, QStringLiteral("Label3"), QStringLiteral("MODE"), TwipRect(0, 0, 1080, 270),
+  Label(kinds, QStringLiteral("Label3"), T(TextKey::KindHeading), TwipRect(0, 0, 1080, 270),
         HeadingStyle());
   for (int g = 1; g <= 6; ++g) {
-    kind_[g] = Button(kinds, ArrayName("Command1", g), "AUTO", 60, RowTop(g), 960, 375);
+    kind_[g] =
+        Button(kinds, ArrayName("Command1", g), T(TextKey::KindAuto), 60, RowTop(g), 960, 375);
   }
-  kind_[0] = Button(kinds, ArrayName("Command1", 0), "FULL AUTO", 0, 3225, 1080, 315);
+  kind_[0] =
+      Button(kinds, ArrayName("Command1", 0), T(TextKey::FullAutoButton), 0, 3225, 1080, 315);
   auto* belowLabels = Panel(speeds_, "Picture7", 2220, 0, 360, 3150);
   auto* belowSpins = Panel(speeds_, "Picture8", 2580, 0, 300, 3150);
   auto* aboveSpins = Panel(speeds_, "Picture10", 3000, 0, 300, 3150);
@@ -94,18 +104,20 @@ void RequestPanel::Build(QWidget* client) {
     aboveSpin_[g] = Spin(aboveSpins, ArrayName("Spin3", g), TwipRect(0, RowTop(g), 240, 375));
     belowSpin_[g]->setEnabled(false);
     aboveSpin_[g]->setEnabled(false);
-    const QString gear = QLatin1String(kGearRoles[g]);
-    belowSpin_[g]->SetRole(gear + QStringLiteral(" window below"));
-    aboveSpin_[g]->SetRole(gear + QStringLiteral(" window above"));
+    belowSpin_[g]->SetRole(T(TextKey::WindowBelow, GearRoleKey(g)), m_.Texts);
+    aboveSpin_[g]->SetRole(T(TextKey::WindowAbove, GearRoleKey(g)), m_.Texts);
   }
-  takeReference_ = Button(speeds_, QStringLiteral("Command10"), "O>R", 120, 3225, 495, 315);
-  calculate_ = Button(speeds_, QStringLiteral("Command6"), "Calcurate", 2220, 3225, 1440, 315);
+  takeReference_ = Button(speeds_, QStringLiteral("Command10"), T(TextKey::ReferenceAsRequest), 120,
+                          3225, 495, 315);
+  takeReference_->setAccessibleName(T(TextKey::ReferenceAsRequestName));
+  calculate_ = Button(speeds_, QStringLiteral("Command6"), T(TextKey::CalculateButton), 2220, 3225,
+                      1440, 315);
   speeds_->hide();
 
   engineSpeeds_ = Panel(client, "Picture30", 2400, 960, 2715, 3195);
-  Label(engineSpeeds_, QStringLiteral("Label36"), QStringLiteral("BASE_Ne"),
+  Label(engineSpeeds_, QStringLiteral("Label36"), T(TextKey::BaseNeHeading),
         TwipRect(0, 0, 915, 270), HeadingStyle());
-  Label(engineSpeeds_, QStringLiteral("Label37"), QStringLiteral("REQ_Ne"),
+  Label(engineSpeeds_, QStringLiteral("Label37"), T(TextKey::ReqNeHeading),
         TwipRect(1500, 0, 915, 270), HeadingStyle());
   const QString blue = QStringLiteral("background: white; color: blue; font: 14pt \"Arial\";");
   for (int g = 1; g <= 6; ++g) {
@@ -117,8 +129,8 @@ void RequestPanel::Build(QWidget* client) {
         Spin(engineSpeeds_, ArrayName("SpinButton1", g), TwipRect(915, RowTop(g), 315, 420));
     reqSpin_[g] =
         Spin(engineSpeeds_, ArrayName("SpinButton2", g), TwipRect(2415, RowTop(g), 315, 420));
-    baseSpin_[g]->SetRole(QLatin1String(kGearRoles[g]) + QStringLiteral(" base engine speed"));
-    reqSpin_[g]->SetRole(QLatin1String(kGearRoles[g]) + QStringLiteral(" wanted engine speed"));
+    baseSpin_[g]->SetRole(T(TextKey::BaseEngineSpeed, GearRoleKey(g)), m_.Texts);
+    reqSpin_[g]->SetRole(T(TextKey::WantedEngineSpeed, GearRoleKey(g)), m_.Texts);
   }
   engineSpeeds_->hide();
 }
@@ -188,7 +200,7 @@ void RequestPanel::Connect() {
 
 void RequestPanel::ShowKind(int g) {
   const bool manual = m_.GearKind[g] == RequestKind::Manual;
-  kind_[g]->setText(manual ? QStringLiteral("MANUAL") : QStringLiteral("AUTO"));
+  kind_[g]->setText(T(manual ? TextKey::KindManual : TextKey::KindAuto));
   below_[g]->setEnabled(manual);
   above_[g]->setEnabled(manual);
   below_[g]->setText(manual ? QString::number(m_.Tolerance[g][0]) : QStringLiteral("--"));

@@ -46,6 +46,9 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // A text of the catalogue; the second with a gear's name in its place.
+  QString T(TextKey key) const;
+  QString T(TextKey key, TextKey gear) const;
   void Build(QWidget* client);
   void Connect();
   void ShowKind(int g);

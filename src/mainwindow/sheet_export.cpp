@@ -10,6 +10,7 @@
 #include "formats/open_dispatch.h"
 #include "formats/safe_save.h"
 #include "mainwindow/gear_pair_table.h"
+#include "widgets/qt_text.h"
 #include "widgets/sheet_painter.h"
 
 namespace zv {
@@ -86,9 +87,9 @@ void SheetExport::Print() {
   if (!accepted) return;
   if (!PaintSheetPage(printer, Gather(SheetKind::PrintedPage, 4), SheetFontsFor(m_)) ||
       printer.printerState() == QPrinter::Error) {
-    Report(QStringLiteral("The plan was not printed: the printer %1 could not take the page.")
-               .arg(printer.outputFileName().isEmpty() ? printer.printerName()
-                                                       : printer.outputFileName()));
+    const QString printerName =
+        printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+    Report(Q(m_.Texts(TextKey::NotPrinted, {printerName.toStdString()})));
   }
 }
 

@@ -56,10 +56,11 @@ SpinButton::SpinButton(QWidget* parent)
 
 void SpinButton::SetActive(bool active) { setEnabled(active); }
 
-void SpinButton::SetRole(const QString& role) {
+void SpinButton::SetRole(const QString& role, const Texts& texts) {
   setAccessibleName(role);
-  up_->setAccessibleName(role + QStringLiteral(" up"));
-  down_->setAccessibleName(role + QStringLiteral(" down"));
+  const std::string name = role.toStdString();
+  up_->setAccessibleName(QString::fromStdString(texts(TextKey::SpinUp, {name})));
+  down_->setAccessibleName(QString::fromStdString(texts(TextKey::SpinDown, {name})));
   up_->setToolTip(up_->accessibleName());
   down_->setToolTip(down_->accessibleName());
 }

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "model/texts.h"
+
 class QToolButton;
 
 namespace zv {
@@ -17,7 +19,9 @@ public:
   void SetActive(bool active);
   // What the button steps, for screen readers and test tools: the halves are named
   // "<role> up" and "<role> down".
-  void SetRole(const QString& role);
+  // What the button steps, for screen readers; its halves say up and down in the language of
+  // the texts.
+  void SetRole(const QString& role, const Texts& texts);
 
   QToolButton* UpButton() const { return up_; }
   QToolButton* DownButton() const { return down_; }
