@@ -109,11 +109,10 @@ void ChartPanel::SetSlidersEnabled(bool on) {
   check_->setEnabled(on);
 }
 
-void ChartPanel::ShowNoMachine(bool shown, bool japanese) {
-  noMachine_->setText(japanese ? QStringLiteral("機種ファイルが読み込まれていません")
-                               : QStringLiteral("No machine file is loaded"));
-  if (japanese) noMachine_->setFont(QFont(QStringLiteral("IPAPGothic"), 11, QFont::Bold));
-  noMachine_->setGeometry(frame_->Area()->rect());
+void ChartPanel::ShowNoMachine(bool shown, const Texts& texts) {
+  frame_->SetTexts(texts);
+  SetNoMachineText(*noMachine_, texts);
+  frame_->Area()->KeepCovered(noMachine_);
   noMachine_->setVisible(shown);
 }
 

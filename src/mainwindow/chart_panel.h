@@ -43,8 +43,9 @@ public:
   void HideLegend();
   void ShowRequestTitle(bool shown);
   void SetSlidersEnabled(bool on);
-  // Says on the chart that no machine is loaded (nothing can be shown or saved then).
-  void ShowNoMachine(bool shown, bool japanese);
+  // Says on the chart that no machine is loaded (nothing can be shown or saved then); the
+  // chart's words follow the texts.
+  void ShowNoMachine(bool shown, const Texts& texts);
   void ShowSliders(bool shown);
 
 signals:

@@ -82,7 +82,7 @@ MainWindow::MainWindow(Model& model, SettingsStore& store, QWidget* parent)
   startDataPath_ = m_.DataPath;
   ConnectFileCommands();
   LoadSetUp();
-  chart_->ShowNoMachine(m_.MachineKey.empty(), m_.JapanLocale == 1);
+  chart_->ShowNoMachine(m_.MachineKey.empty(), m_.Texts);
   ApplyView();
 }
 
@@ -334,7 +334,7 @@ void MainWindow::DrawRequestDiagram() { chart_->DrawRequest(m_, m_.Mode != Mode:
 // --- machine and plan display ---
 
 void MainWindow::MachineLoaded() {
-  chart_->ShowNoMachine(false, m_.JapanLocale == 1);
+  chart_->ShowNoMachine(false, m_.Texts);
   logs_->PlanChanged();
   plan_->ClearReference();
   request_->ClearRequests();
