@@ -17,8 +17,8 @@ namespace {
 // Start-up's questions as real dialogs.
 class DialogPrompts : public zv::StartupPrompts {
 public:
-  void Warn(const QString& text) override {
-    QMessageBox::warning(nullptr, QStringLiteral("Mr.Zorvanta"), text);
+  void Warn(const QString& title, const QString& text) override {
+    QMessageBox::warning(nullptr, title, text);
   }
 };
 

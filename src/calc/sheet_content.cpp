@@ -42,15 +42,16 @@ void AddHeader(const Model& m, bool printed, double points, Sheet& s) {
     if (g > 1) plan += "-";
     if (!m.MachineKey.empty()) plan += m.GearCode[g][m.GearSel[g]];
   }
+  const Texts& t = m.Texts;
   const std::pair<std::string, std::string> rows[] = {
-      {"Machine", ":" + UpperAscii(m.MachineName)},
-      {printed ? "Tyer 1round Length" : "Tyer 1round",
+      {t(TextKey::SheetMachine), ":" + UpperAscii(m.MachineName)},
+      {t(printed ? TextKey::SheetTyrePrinted : TextKey::SheetTyre),
        ":" + FormatPicture(m.TyreL, "#.###", sep) + "m"},
-      {printed ? "Shift-up Eng-Rev." : "Shift-up Rev.",
+      {t(printed ? TextKey::SheetShiftUpPrinted : TextKey::SheetShiftUp),
        ":" + FormatPicture(m.ShiftNe, "#####", sep) + " r.p.m"},
-      {"Primary Ratio", ":" + Label(m.PrimaryTable, m.PrimaryIdx)},
-      {"Final Ratio", ":" + FinalLabel(m)},
-      {"Mission Plan", ":" + plan},
+      {t(TextKey::SheetPrimary), ":" + Label(m.PrimaryTable, m.PrimaryIdx)},
+      {t(TextKey::SheetFinal), ":" + FinalLabel(m)},
+      {t(TextKey::SheetMissionPlan), ":" + plan},
   };
   double y = 500.0;
   for (const auto& [name, value] : rows) {
@@ -61,13 +62,13 @@ void AddHeader(const Model& m, bool printed, double points, Sheet& s) {
 }
 
 void AddGearTable(const Model& m, const SpeedTableTexts& t, double points, Sheet& s) {
-  s.texts.push_back({kNameX, 2500.0, "GEAR", points});
-  s.texts.push_back({5750.0, 2500.0, "SPEED", points});
-  s.texts.push_back({kValueX, 2500.0, "SHIFT", points});
-  s.texts.push_back({8000.0, 2500.0, "PLAN", points});
+  s.texts.push_back({kNameX, 2500.0, m.Texts(TextKey::SheetGear), points});
+  s.texts.push_back({5750.0, 2500.0, m.Texts(TextKey::SheetSpeed), points});
+  s.texts.push_back({kValueX, 2500.0, m.Texts(TextKey::SheetShift), points});
+  s.texts.push_back({8000.0, 2500.0, m.Texts(TextKey::SheetPlan), points});
   for (int g = kGearCount; g >= 1; --g) {
     const double y = (7 - g) * kLineStep + 2500.0;
-    s.texts.push_back({kNameX, y, kGearNames[g], points});
+    s.texts.push_back({kNameX, y, m.Texts(GearNameKey(g)), points});
     s.texts.push_back({5750.0, y, t.speed[g], points});
     s.texts.push_back({kValueX, y, t.neAfterShift[g], points});
     s.texts.push_back({8000.0, y, m.MachineKey.empty() ? "" : m.GearCode[g][m.GearSel[g]], points});
@@ -77,8 +78,8 @@ void AddGearTable(const Model& m, const SpeedTableTexts& t, double points, Sheet
 
 void AddGearPairs(const Model& m, const CombinationValues& pairs, const SheetInputs& in,
                   double points, Sheet& s) {
-  s.texts.push_back({8940.0, 2500.0, "MAIN", points});
-  s.texts.push_back({10140.0, 2500.0, "COUNT", points});
+  s.texts.push_back({8940.0, 2500.0, m.Texts(TextKey::SheetMain), points});
+  s.texts.push_back({10140.0, 2500.0, m.Texts(TextKey::SheetCount), points});
   const bool separate = HasSeparateThirdFourth(m);
   for (int g = kGearCount; g >= 1; --g) {
     const double y = (7 - g) * kLineStep + 2500.0;
@@ -186,7 +187,8 @@ Sheet GatherSheet(const Model& m, const SheetInputs& in) {
   Model shown = m;
   const SpeedTableTexts texts = RecalcSpeedTable(shown, RecalcKind::KeepSpeeds);
 
-  s.texts.push_back({kNameX, 4400.0, "Remark:", printed ? 10.0 : points,
+  s.title = m.Texts(TextKey::SheetMissionPlan);
+  s.texts.push_back({kNameX, 4400.0, m.Texts(TextKey::SheetRemark), printed ? 10.0 : points,
                      printed ? SheetFont::Print : SheetFont::Canvas});
   s.remark = m.Remark;
   s.remarkPoints = printed ? 10.0 : points;

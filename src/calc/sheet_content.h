@@ -69,7 +69,8 @@ struct ChartStroke {
 
 struct Sheet {
   SheetKind kind = SheetKind::Picture;
-  std::vector<SheetText> texts;  // header, gear table, gear pairs, "Remark:"
+  std::string title;             // of a PDF or SVG file made from it
+  std::vector<SheetText> texts;  // header, gear table, gear pairs, the remark's caption
   // The remark, laid out character by character by LayOutRemark with the painter's metrics.
   std::string remark;
   double remarkPoints = 0.0;
@@ -86,7 +87,7 @@ struct SheetInputs {
   std::optional<CombinationValues> gearPairs;
 };
 
-// The sheet of the plan in m. Reads the model only.
+// The sheet of the plan in m, its captions in the language of m.Texts. Reads the model only.
 Sheet GatherSheet(const Model& m, const SheetInputs& in);
 
 // One character of the remark where the painter puts it (top-left corner, sheet units).

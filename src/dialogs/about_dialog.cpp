@@ -271,7 +271,8 @@ AboutDialog::AboutDialog(const Model& m, QWidget* parent, AboutOptions options)
   link_->setCursor(PointingHand());
   link_->setAccessibleName(QStringLiteral("Web page of Zorvanta"));
 
-  ShowInfo(ReadSystemInfo(options.sources, QString::fromStdString(m_.DataPath), m_.DecimalSep));
+  ShowInfo(ReadSystemInfo(options.sources, QString::fromStdString(m_.DataPath), m_.DecimalSep,
+                          m_.Texts));
   ShowResolution();
 
   const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();

@@ -127,7 +127,7 @@ void ColorDialog::Apply() {
   std::vector<SettingValue> values;
   for (int g = 1; g <= kGearCount; ++g)
     values.push_back({"Color_" + std::to_string(g), std::to_string(m_.Colors[g])});
-  const SettingsWrite written = WriteSettings(store_, values);
+  const SettingsWrite written = WriteSettings(store_, values, m_.Texts);
   if (!written.ok) {
     message_(QMessageBox::Warning, windowTitle(),
              QStringLiteral("The colours are used now but could not be kept for the next "

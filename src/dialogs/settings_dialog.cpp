@@ -362,7 +362,7 @@ void SettingsDialog::Save() {
       {"Language", language_->currentText().toStdString()},
       {"Unit", SpeedUnitKey(unit_->currentIndex() == 1 ? SpeedUnit::Mph : SpeedUnit::Kmh)},
   };
-  const SettingsWrite written = WriteSettings(store_, values);
+  const SettingsWrite written = WriteSettings(store_, values, m_.Texts);
   if (!written.ok) {
     Tell(QMessageBox::Warning, (english_ ? QStringLiteral("The settings could not be saved:\n")
                                          : QStringLiteral("設定を保存できませんでした。\n")) +

@@ -34,16 +34,17 @@ ChartPanel::ChartPanel(const Model& model, QWidget* client) : QObject(client), m
   shift_->setAccessibleName(Q(m_.Texts(TextKey::ShiftNeSlider)));
   check_->setAccessibleName(Q(m_.Texts(TextKey::CheckNeSlider)));
   captions_ = Panel(client, "Picture29", 5100, 6075, 1140, 540);
-  Label(captions_, QStringLiteral("Label27"), QStringLiteral("Shift Ne"),
+  Label(captions_, QStringLiteral("Label27"), Q(m_.Texts(TextKey::ShiftNeSlider)),
         TwipRect(0, 30, 1140, 240), HeadingStyle(), Qt::AlignRight | Qt::AlignVCenter);
-  Label(captions_, QStringLiteral("Label26"), QStringLiteral("Check Ne"),
+  Label(captions_, QStringLiteral("Label26"), Q(m_.Texts(TextKey::CheckNeSlider)),
         TwipRect(0, 285, 1140, 240), HeadingStyle(), Qt::AlignRight | Qt::AlignVCenter);
   noMachine_ = new QLabel(frame_->Area());
   noMachine_->setObjectName(QStringLiteral("NoMachine"));
   noMachine_->setAlignment(Qt::AlignCenter);
   noMachine_->setWordWrap(true);
-  noMachine_->setStyleSheet(QStringLiteral(
-      "color: rgb(192,192,192); font: bold 11pt \"Arial\"; background: transparent;"));
+  SetNoMachineText(*noMachine_, m_.Texts);
+  frame_->Area()->KeepCovered(noMachine_);
+  frame_->SetTexts(m_.Texts);
   noMachine_->hide();
   connect(shift_, &QScrollBar::valueChanged, this, &ChartPanel::ShiftMoved);
   connect(check_, &QScrollBar::valueChanged, this, &ChartPanel::CheckMoved);
@@ -99,15 +100,10 @@ void ChartPanel::ShowFace(const WindowFace& face) {
   const bool request = face.SeesRequest() || seen == Face::Searching;
   ChartLegend* legend = frame_->Legend();
   legend->setVisible(seen != Face::NoMachine && seen != Face::Basing);
-  legend->CurrentLabel()->setText(
-      Q(m_.Texts(request ? TextKey::LegendRequest : TextKey::LegendPlan)));
+  legend->SetTexts(Q(m_.Texts(TextKey::ReferenceHeading)),
+                   Q(m_.Texts(request ? TextKey::LegendRequest : TextKey::LegendPlan)));
   legend->RequestTitle()->setVisible(request);
   for (QScrollBar* s : {shift_, check_}) s->setEnabled(face.Taking(Face::Plan));
-  noMachine_->setText(Q(m_.Texts(TextKey::NoMachineLoaded)));
-  if (const QString family = LanguageFontFamily(m_.Texts); !family.isEmpty()) {
-    noMachine_->setFont(QFont(family, 11, QFont::Bold));
-  }
-  noMachine_->setGeometry(frame_->Area()->rect());
   noMachine_->setVisible(seen == Face::NoMachine);
 }
 

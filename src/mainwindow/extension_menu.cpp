@@ -1,5 +1,6 @@
 #include "mainwindow/extension_menu.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
@@ -20,7 +21,7 @@ ExtensionMenu::ExtensionMenu(Model& m, SettingsStore& store, QMenu& menu, QWidge
 }
 
 void ExtensionMenu::CheckLoadedMachine() {
-  const ExtensionCheck check = CheckExtension(store_, m_.MachineKey, folders_);
+  const ExtensionCheck check = CheckExtension(store_, m_.MachineKey, folders_, m_.Texts);
   m_.ExtNumber = check.number;
   offerAssociate_ = check.offerAssociate;
   Rebuild();
@@ -31,9 +32,8 @@ void ExtensionMenu::Rebuild() {
   const int count = RegisteredCount(store_);
   for (int n = 1; n <= count + (offerAssociate_ ? 1 : 0); ++n) {
     const bool associate = n > count;
-    const std::string caption = associate
-                                    ? AssociateCaption(m_.MachineKey, English())
-                                    : RemoveCaption(RegisteredExtension(store_, n), English());
+    const std::string caption = associate ? AssociateCaption(m_.Texts, m_.MachineKey)
+                                          : RemoveCaption(m_.Texts, RegisteredExtension(store_, n));
     QAction* item = menu_.addAction(Q(caption));
     item->setObjectName(QStringLiteral("menu_reg_%1").arg(n));
     connect(item, &QAction::triggered, this, [this, n, associate] {
@@ -50,39 +50,31 @@ void ExtensionMenu::Associate() {
   const std::string& key = m_.MachineKey;
   const std::string owner = OtherOwner(store_, key, folders_);
   if (!owner.empty()) {
-    const std::string question = English()
-                                     ? "." + key + " files are already opened with\r\n" + owner +
-                                           "\r\nOpen them with Zorvanta instead?"
-                                     : "." + key + " の拡張子はすでに\r\n" + owner +
-                                           "\r\nとして関連づけされています。\r\n"
-                                           "このまま上書きで「ぞるばんた君」に関連づけますか？";
-    if (QMessageBox::question(&window_, Q(m_.ProductName), Q(question),
-                              QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
-      return;
-    }
+    const std::string question = m_.Texts(TextKey::AssociateOverwrite, {key, owner});
+    QMessageBox ask(QMessageBox::Question, Q(m_.ProductName), Q(question),
+                    QMessageBox::Ok | QMessageBox::Cancel, &window_);
+    ask.button(QMessageBox::Cancel)->setText(Q(m_.Texts(TextKey::CancelButton)));
+    if (ask.exec() != QMessageBox::Ok) return;
   }
-  const Registration r = RegisterExtension(store_, key, folders_);
+  const Registration r = RegisterExtension(store_, key, folders_, m_.Texts);
   m_.ExtNumber = r.number;
   offerAssociate_ = false;
   Rebuild();
   if (!r.why.empty()) {
     QMessageBox::warning(&window_, Q(m_.ProductName),
-                         Q((English() ? "The desktop could not be told: "
-                                      : "デスクトップへの登録ができませんでした: ") +
-                           r.why));
+                         Q(m_.Texts(TextKey::DesktopNotTold, {r.why})));
   }
-  Tell(English() ? "." + key + " is registered." : "." + key + "がﾚｼﾞｽﾄﾘに登録されました");
+  Tell(m_.Texts(TextKey::ExtensionRegistered, {key}));
 }
 
 void ExtensionMenu::Remove(int number) {
-  const std::string ext = UnregisterExtension(store_, number, folders_);
+  const std::string ext = UnregisterExtension(store_, number, folders_, m_.Texts);
   // The numbers after it moved down; the loaded machine may be one of them or the one gone.
-  const ExtensionCheck check = CheckExtension(store_, m_.MachineKey, folders_);
+  const ExtensionCheck check = CheckExtension(store_, m_.MachineKey, folders_, m_.Texts);
   m_.ExtNumber = check.number;
   offerAssociate_ = check.offerAssociate;
   Rebuild();
-  Tell(English() ? "." + ext + " is removed from the registry."
-                 : "." + ext + "はﾚｼﾞｽﾄﾘから削除されました");
+  Tell(m_.Texts(TextKey::ExtensionRemoved, {ext}));
 }
 
 void ExtensionMenu::Tell(const std::string& text) {

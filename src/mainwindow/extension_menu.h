@@ -29,7 +29,6 @@ private:
   void Rebuild();
   void Associate();
   void Remove(int number);
-  bool English() const { return m_.Language != "JP"; }
   void Tell(const std::string& text);
 
   Model& m_;

@@ -6,12 +6,18 @@
 #include <QRegion>
 #include <QScreen>
 
+#include "widgets/qt_text.h"
+
 namespace zv {
 
-SplashWindow::SplashWindow(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+SplashWindow::SplashWindow(const Texts& texts, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      title_(Q(texts(TextKey::ProgramName))),
+      subtitle_(Q(texts(TextKey::SplashSubtitle))),
+      family_(LanguageFontFamily(texts)) {
+  if (family_.isEmpty()) family_ = QStringLiteral("Arial");
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Mr.Zorvanta"));
+  setWindowTitle(title_);
   // An ellipse of a third of the screen's width, centred.
   const QRect screen = QGuiApplication::primaryScreen() != nullptr
                            ? QGuiApplication::primaryScreen()->availableGeometry()
@@ -35,18 +41,16 @@ void SplashWindow::paintEvent(QPaintEvent*) {
   glow.setColorAt(1.0, QColor(0, 0, 64));
   p.fillRect(rect(), glow);
   p.setPen(Qt::white);
-  QFont title(QStringLiteral("Arial"));
+  QFont title(family_);
   title.setPixelSize(height() / 6);
   title.setBold(true);
   p.setFont(title);
-  p.drawText(rect().adjusted(0, -height() / 8, 0, 0), Qt::AlignCenter,
-             QStringLiteral("Mr.Zorvanta"));
-  QFont sub(QStringLiteral("Arial"));
+  p.drawText(rect().adjusted(0, -height() / 8, 0, 0), Qt::AlignCenter, title_);
+  QFont sub(family_);
   sub.setPixelSize(height() / 14);
   p.setFont(sub);
   p.setPen(QColor(200, 210, 255));
-  p.drawText(rect().adjusted(0, height() / 4, 0, 0), Qt::AlignCenter,
-             QStringLiteral("gearing calculator for racing motorcycles"));
+  p.drawText(rect().adjusted(0, height() / 4, 0, 0), Qt::AlignCenter, subtitle_);
 }
 
 }  // namespace zv

@@ -10,6 +10,7 @@
 #include "shell/registry.h"
 #include "shell/settings.h"
 #include "shell/startup_steps.h"
+#include "widgets/qt_text.h"
 
 namespace zv {
 namespace {
@@ -17,66 +18,11 @@ namespace {
 constexpr int kFirstTickMs = 100;
 constexpr int kSecondTickMs = 1200;
 
-const char* BadCommandLineText(int country) {
-  return country == kCountryJapan
-             ? "コマンドライン引数か、そのファイル名またはファイルの種類が違います"
-             : "Bad Command-line Option or Bad File-name or File-type.";
-}
-
 // Why the program cannot start: each running window needs its instance file in a temporary
 // folder of ours.
-QString CannotStartText(const QString& workDir, bool japan) {
-  if (workDir.isEmpty()) {
-    return japan ? QStringLiteral(
-                       "一時フォルダがないため起動できません。\n"
-                       "TEMP、TMPDIR、/tmp のいずれかに書き込めるフォルダを指定して下さい。")
-                 : QStringLiteral(
-                       "Zorvanta cannot start: there is no temporary folder to write in.\n"
-                       "Set TEMP or TMPDIR to a folder you can write in, or make /tmp "
-                       "writable.");
-  }
-  return japan
-             ? QStringLiteral("同時に起動できるのは1000個までです。") + QLatin1Char('\n') + workDir
-             : QStringLiteral(
-                   "Zorvanta cannot start: 1000 windows are already running (or "
-                   "their files are left in %1).")
-                   .arg(workDir);
-}
-
-// What was wrong with the settings file, and what became of it.
-QString StoreNoticeText(const StoreNotice& n, bool japan) {
-  const QString file = QString::fromStdString(n.file);
-  const QString kept = QString::fromStdString(n.keptAs);
-  if (n.kind == StoreNotice::Kind::UnreadLines) {
-    if (japan) {
-      return QStringLiteral(
-                 "設定ファイル %1 の %2 行目が読めません。読めない行は次の保存で消えます。")
-                 .arg(file)
-                 .arg(n.line) +
-             (kept.isEmpty() ? QString()
-                             : QStringLiteral("\n元のファイルは %1 に残しました。").arg(kept));
-    }
-    return QStringLiteral(
-               "Line %2 of the settings file %1 could not be read; lines that cannot be "
-               "read are left out when the settings are next saved.")
-               .arg(file)
-               .arg(n.line) +
-           (kept.isEmpty() ? QString()
-                           : QStringLiteral("\nThe file as it was is kept as %1.").arg(kept));
-  }
-  const char* why = n.kind == StoreNotice::Kind::TooLarge  ? "is far too large to be Zorvanta's"
-                    : n.kind == StoreNotice::Kind::NotText ? "is damaged (it is not text)"
-                                                           : "is not a regular file";
-  if (japan) {
-    return QStringLiteral("設定ファイル %1 が壊れているため、初期設定で起動します。").arg(file) +
-           (kept.isEmpty() ? QString()
-                           : QStringLiteral("\n元のファイルは %1 に移しました。").arg(kept));
-  }
-  return QStringLiteral("The settings file %1 %2. Zorvanta starts with its default settings.")
-             .arg(file, QLatin1String(why)) +
-         (kept.isEmpty()
-              ? QString()
-              : QStringLiteral("\nThe file was moved to %1, where it is kept.").arg(kept));
+std::string CannotStartText(const Texts& texts, const QString& workDir) {
+  if (workDir.isEmpty()) return texts(TextKey::NoTempFolder);
+  return texts(TextKey::TooManyInstances, {workDir.toStdString()});
 }
 
 // The command-line path made absolute and canonical (the long form of every component).
@@ -104,10 +50,17 @@ Startup::Startup(Model& model, SettingsStore& store, StartupPrompts& prompts,
 
 Startup::~Startup() = default;
 
+void Startup::Warn(const std::string& text) {
+  prompts_.Warn(Q(m_.Texts(TextKey::ProgramName)), Q(text));
+}
+
 bool Startup::Prepare() {
   const RegionalSettings& regional = options_.regional;
   m_.DecimalSep = regional.decimalSep;
   m_.ThousandSep = regional.thousandSep;
+  m_.JapanLocale = regional.country == kCountryJapan ? 1 : 0;
+  // The desktop's language until the Language setting is read (LoadMessages, first tick).
+  m_.Texts = Texts(TextLanguage("", m_.JapanLocale == 1));
 
   const std::string storedAppPath =
       store_.RegReadText(RegRoot::CurrentUser, kProgramKey, "App Path");
@@ -117,15 +70,14 @@ bool Startup::Prepare() {
   m_.WorkDir = workDir.toStdString();
   instance_ = InstanceFile::Create(workDir);
   if (!instance_) {
-    prompts_.Warn(CannotStartText(workDir, regional.country == kCountryJapan));
+    Warn(CannotStartText(m_.Texts, workDir));
     return false;
   }
   m_.FirstInstance = instance_->FirstInstance() ? -1 : 0;
   m_.TempFile = instance_->Path().toStdString();
-  const TitleTexts titles = TitleTextsFor(regional.country, instance_->Number());
+  const TitleTexts titles = TitleTextsFor(m_.Texts, instance_->Number());
   m_.ProductName = titles.productName;
   m_.ChangedSuffix = titles.changedSuffix;
-  m_.JapanLocale = regional.country == kCountryJapan ? 1 : 0;
 
   m_.AppPath = ResolveAppPath(options_.executableFolder.toStdString());
   if (m_.HasAppPath == 0) {
@@ -136,14 +88,14 @@ bool Startup::Prepare() {
   }
   LoadSettings(store_, m_, regional);
   for (const StoreNotice& notice : store_.TakeStoreNotices())
-    prompts_.Warn(StoreNoticeText(notice, regional.country == kCountryJapan));
+    Warn(StoreNoticeText(m_.Texts, notice));
   m_.CommandLine = ExpandLongPath(options_.commandLine).toStdString();
   return true;
 }
 
 void Startup::Start() {
   if (m_.FirstInstance != 0) {
-    splash_ = std::make_unique<SplashWindow>();
+    splash_ = std::make_unique<SplashWindow>(m_.Texts);
     splash_->show();
   }
   timer_.start(kFirstTickMs);
@@ -165,8 +117,7 @@ void Startup::FirstTick() {
   window_ = std::make_unique<MainWindow>(m_, store_);
   // Files are opened as the main window opens them, except that a bad command line is
   // reported in a message box.
-  window_->Files().SetBadCommandLineSink(
-      [this] { prompts_.Warn(QString::fromUtf8(BadCommandLineText(options_.regional.country))); });
+  window_->Files().SetBadCommandLineSink([this] { Warn(m_.Texts(TextKey::BadCommandLine)); });
   m_.RefShiftNe = m_.ShiftNe;
   Open(m_.ListPath + "/" + m_.ListFile, OpenFrom::Program);
   const bool hadMachine = !m_.MachineKey.empty();
@@ -196,7 +147,7 @@ void Startup::FirstTick() {
       }
       [[fallthrough]];
     case CommandLineStep::Warn:
-      prompts_.Warn(QString::fromUtf8(BadCommandLineText(options_.regional.country)));
+      Warn(m_.Texts(TextKey::BadCommandLine));
       break;
   }
   secondTickPending_ = true;

@@ -1,8 +1,9 @@
 #pragma once
 // Start-up: from process start to a usable main window.
 //
-//   Prepare()     the instance file (GEARnnn.TMP), title texts from the country, the
-//                 program folder, the first-run values and INI import, the settings
+//   Prepare()     the texts of the desktop's language, the instance file (GEARnnn.TMP) and
+//                 the title texts, the program folder, the first-run values and INI import,
+//                 the settings
 //   Start()       the splash window (first instance only) and the 100 ms timer
 //   FirstTick()   the main window, the language texts, the default machine, then the file
 //                 named on the command line through OpenFile; a retry is armed for 1200 ms
@@ -34,7 +35,7 @@ class StartupPrompts {
 public:
   virtual ~StartupPrompts() = default;
   // A message box with the exclamation icon.
-  virtual void Warn(const QString& text) = 0;
+  virtual void Warn(const QString& title, const QString& text) = 0;
 };
 
 struct StartupOptions {
@@ -74,6 +75,8 @@ private:
   void AskForMachineFile();
   void AskForDataFile();
   std::string MachinePathFor(const std::string& machineName) const;
+  // Warns in a box titled with the program's name in the texts of the run.
+  void Warn(const std::string& text);
 
   Model& m_;
   SettingsStore& store_;

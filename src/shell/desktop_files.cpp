@@ -138,9 +138,12 @@ std::string PackageText(std::string_view ext) {
          "  <mime-type type=\"" +
          MimeTypeOfExtension(ext) +
          "\">\n"
-         "    <comment>Zorvanta plan for the " +
-         upper +
-         " machine</comment>\n"
+         "    <comment>" +
+         FillText(CatalogueOf(TextKey::PlanFileTypeComment).english, {upper}) +
+         "</comment>\n"
+         "    <comment xml:lang=\"ja\">" +
+         FillText(CatalogueOf(TextKey::PlanFileTypeComment).japanese, {upper}) +
+         "</comment>\n"
          "    <glob pattern=\"*." +
          lower +
          "\"/>\n"
@@ -280,12 +283,16 @@ std::string DefaultInList(std::string_view list, std::string_view type) {
 }
 
 std::string DesktopEntryText(std::string_view program, std::string_view types) {
+  // A key in English, then as [ja] in Japanese.
+  const auto both = [](const char* key, TextKey text) {
+    const CatalogueEntry& e = CatalogueOf(text);
+    return std::string(key) + "=" + e.english + "\n" + key + "[ja]=" + e.japanese + "\n";
+  };
   return "[Desktop Entry]\n"
-         "Type=Application\n"
-         "Name=Zorvanta\n"
-         "Name[ja]=ぞるばんた君\n"
-         "GenericName=Gearing Calculator\n"
-         "Comment=Gearing calculator for racing motorcycles\n"
+         "Type=Application\n" +
+         both("Name", TextKey::DesktopEntryName) +
+         both("GenericName", TextKey::DesktopEntryGenericName) +
+         both("Comment", TextKey::DesktopEntryComment) +
          "Icon=zorvanta\n"
          "Exec=" +
          DesktopExecLine(program) +
@@ -316,8 +323,8 @@ std::string DefaultApplicationFor(const DesktopFolders& f, std::string_view type
   return {};
 }
 
-std::string AssociateExtension(const DesktopFolders& f, std::string_view ext) {
-  if (!IsAssociableExtension(ext)) return "\"" + std::string(ext) + "\" cannot name a file type";
+std::string AssociateExtension(const DesktopFolders& f, std::string_view ext, const Texts& texts) {
+  if (!IsAssociableExtension(ext)) return texts(TextKey::NotAFileTypeName, {ext});
   const std::string type = MimeTypeOfExtension(ext);
   std::string why = Save(PackagePath(f, ext), PackageText(ext));
   if (why.empty()) why = Save(EntryPath(f), WithMimeType(ReadText(EntryPath(f)), type, true));
@@ -329,13 +336,13 @@ std::string AssociateExtension(const DesktopFolders& f, std::string_view ext) {
   return why;
 }
 
-std::string DissociateExtension(const DesktopFolders& f, std::string_view ext) {
+std::string DissociateExtension(const DesktopFolders& f, std::string_view ext, const Texts& texts) {
   if (!IsAssociableExtension(ext)) return {};
   const std::string type = MimeTypeOfExtension(ext);
   std::string why;
   if (QFile::exists(QString::fromStdString(PackagePath(f, ext))) &&
       !QFile::remove(QString::fromStdString(PackagePath(f, ext)))) {
-    why = PackagePath(f, ext) + " cannot be removed";
+    why = texts(TextKey::FileNotRemoved, {PackagePath(f, ext)});
   }
   const std::string entry = ReadText(EntryPath(f));
   if (why.empty() && !entry.empty()) why = Save(EntryPath(f), WithMimeType(entry, type, false));
@@ -346,7 +353,7 @@ std::string DissociateExtension(const DesktopFolders& f, std::string_view ext) {
   return why;
 }
 
-std::vector<std::string> RemoveDesktopIntegration(const DesktopFolders& f) {
+std::vector<std::string> RemoveDesktopIntegration(const DesktopFolders& f, const Texts& texts) {
   std::vector<std::string> removed;
   if (QFile::remove(QString::fromStdString(EntryPath(f)))) removed.push_back(EntryPath(f));
   const QDir packages(QString::fromStdString(f.dataHome + "/mime/packages"));
@@ -359,10 +366,12 @@ std::vector<std::string> RemoveDesktopIntegration(const DesktopFolders& f) {
     const std::string list = ReadText(path);
     const std::string kept = WithoutApplication(list, kDesktopEntryName);
     if (kept != Joined(Lines(list)) && Save(path, kept).empty())
-      removed.push_back(path + ": the defaults naming " + kDesktopEntryName);
+      removed.push_back(texts(TextKey::UninstallDefaults, {path, kDesktopEntryName}));
   }
   if (!removed.empty()) RefreshMimeDatabase(f);
   return removed;
 }
+
+std::string PerUserDataFolder(const DesktopFolders& f) { return f.dataHome + "/Zorvanta"; }
 
 }  // namespace zv

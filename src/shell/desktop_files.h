@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/texts.h"
+
 namespace zv {
 
 inline constexpr const char* kDesktopEntryName = "zorvanta.desktop";
@@ -46,7 +48,8 @@ std::string WithoutApplication(std::string_view list, std::string_view app);
 // The first default application of type in a mimeapps.list text; "" when none.
 std::string DefaultInList(std::string_view list, std::string_view type);
 
-// The desktop entry that starts program, listing the mime types (a ';'-ended list).
+// The desktop entry that starts program, listing the mime types (a ';'-ended list). Its name and
+// comments are written in English and Japanese; the desktop shows those of its own language.
 std::string DesktopEntryText(std::string_view program, std::string_view types);
 // Writes the desktop entry that starts program; the types already listed in an existing entry
 // are kept.
@@ -55,12 +58,18 @@ std::string WriteDesktopEntry(const DesktopFolders& f, std::string_view program)
 // system's); "" when there is none.
 std::string DefaultApplicationFor(const DesktopFolders& f, std::string_view type);
 // Associates the extension with the program: package, MimeType entry, default application,
-// refreshed database. The desktop entry must exist (WriteDesktopEntry).
-std::string AssociateExtension(const DesktopFolders& f, std::string_view ext);
+// refreshed database. The desktop entry must exist (WriteDesktopEntry). Why it failed is said
+// in the texts' language.
+std::string AssociateExtension(const DesktopFolders& f, std::string_view ext, const Texts& texts);
 // Undoes AssociateExtension for the extension.
-std::string DissociateExtension(const DesktopFolders& f, std::string_view ext);
+std::string DissociateExtension(const DesktopFolders& f, std::string_view ext, const Texts& texts);
 // Removes all of the above: the desktop entry, every package of ours, our defaults in the
-// user's mimeapps.list files; then refreshes the database. Returns what was removed.
-std::vector<std::string> RemoveDesktopIntegration(const DesktopFolders& f);
+// user's mimeapps.list files; then refreshes the database. Returns what was removed: the files
+// by their paths, a list that lost our defaults as UninstallDefaults says it.
+std::vector<std::string> RemoveDesktopIntegration(const DesktopFolders& f, const Texts& texts);
+
+// The per-user folder of the program's data where the executable's folder has none:
+// dataHome/Zorvanta (settings.h, ResolveAppPath).
+std::string PerUserDataFolder(const DesktopFolders& f);
 
 }  // namespace zv

@@ -8,6 +8,16 @@ namespace {
 constexpr RegRoot kClasses = RegRoot::ClassesRoot;
 constexpr RegRoot kUser = RegRoot::CurrentUser;
 
+// The document type's stored description ("<program name> file" in half-width katakana) and
+// its open verb ("open with <program name>"): values of the classes store, written as the
+// program has always written them whatever the language of the texts, so in UTF-8 bytes.
+constexpr const char* kDocumentTypeValue =
+    "\xE3\x80\x8C\xE3\x81\x9E\xE3\x82\x8B\xE3\x81\xB0\xE3\x82\x93\xE3\x81\x9F"
+    "\xE5\x90\x9B\xE3\x80\x8D\xEF\xBE\x8C\xEF\xBD\xA7\xEF\xBD\xB2\xEF\xBE\x99";
+constexpr const char* kOpenVerbValue =
+    "\xE3\x80\x8C\xE3\x81\x9E\xE3\x82\x8B\xE3\x81\xB0\xE3\x82\x93\xE3\x81\x9F"
+    "\xE5\x90\x9B\xE3\x80\x8D\xE3\x81\xA7\xE9\x96\x8B\xE3\x81\x8F";
+
 std::string ExtKey(int n) { return std::string(kProgramKey) + "\\Ext\\" + std::to_string(n); }
 std::string ClassKey(const std::string& ext) { return "." + ext; }
 
@@ -35,9 +45,9 @@ void MoveExtKey(SettingsStore& store, int from, int to) {
 void RegisterDocumentType(SettingsStore& store, const std::string& program,
                           const DesktopFolders& f) {
   const std::string type = kDocumentType;
-  store.RegWriteText(kClasses, type, "", "「ぞるばんた君」ﾌｧｲﾙ");
+  store.RegWriteText(kClasses, type, "", kDocumentTypeValue);
   store.RegWriteText(kClasses, type + "\\DefaultIcon", "", program + ",1");
-  store.RegWriteText(kClasses, type + "\\Shell\\open", "", "「ぞるばんた君」で開く");
+  store.RegWriteText(kClasses, type + "\\Shell\\open", "", kOpenVerbValue);
   store.RegWriteText(kClasses, type + "\\Shell\\open\\command", "", "\"" + program + "\" \"%1\"");
   WriteDesktopEntry(f, program);
 }
@@ -57,8 +67,8 @@ std::string OtherOwner(SettingsStore& store, const std::string& ext, const Deskt
   return app == kDesktopEntryName ? std::string() : app;
 }
 
-ExtensionCheck CheckExtension(SettingsStore& store, const std::string& ext,
-                              const DesktopFolders& f) {
+ExtensionCheck CheckExtension(SettingsStore& store, const std::string& ext, const DesktopFolders& f,
+                              const Texts& texts) {
   ExtensionCheck check;
   const int number = NumberOr0(store.RegReadText(kClasses, ClassKey(ext), "zvExtNum"));
   if (number > 0 && number <= RegisteredCount(store) && RegisteredExtension(store, number) == ext) {
@@ -67,7 +77,7 @@ ExtensionCheck CheckExtension(SettingsStore& store, const std::string& ext,
   }
   if (!IsAssociableExtension(ext)) return check;
   if (DefaultApplicationFor(f, MimeTypeOfExtension(ext)) == kDesktopEntryName) {
-    check.number = RegisterExtension(store, ext, f).number;
+    check.number = RegisterExtension(store, ext, f, texts).number;
     check.takenOver = true;
     return check;
   }
@@ -76,24 +86,25 @@ ExtensionCheck CheckExtension(SettingsStore& store, const std::string& ext,
 }
 
 Registration RegisterExtension(SettingsStore& store, const std::string& ext,
-                               const DesktopFolders& f) {
+                               const DesktopFolders& f, const Texts& texts) {
   Registration r;
   r.number = RegisteredCount(store) + 1;
   store.RegWriteTexts(kClasses, ClassKey(ext),
                       {{"", kDocumentType}, {"zvExtNum", std::to_string(r.number)}});
   store.RegWriteText(kUser, ExtKey(r.number), "", ext);
   SetCount(store, r.number);
-  r.why = AssociateExtension(f, ext);
+  r.why = AssociateExtension(f, ext, texts);
   return r;
 }
 
-std::string UnregisterExtension(SettingsStore& store, int n, const DesktopFolders& f) {
+std::string UnregisterExtension(SettingsStore& store, int n, const DesktopFolders& f,
+                                const Texts& texts) {
   const int count = RegisteredCount(store);
   if (n < 1 || n > count) return {};
   const std::string ext = RegisteredExtension(store, n);
   if (!ext.empty()) {
     store.RegDeleteKey(kClasses, ClassKey(ext));
-    DissociateExtension(f, ext);
+    DissociateExtension(f, ext, texts);
   }
   store.RegDeleteKey(kUser, ExtKey(n));
   for (int j = n; j < count; ++j) {
@@ -106,14 +117,12 @@ std::string UnregisterExtension(SettingsStore& store, int n, const DesktopFolder
   return ext;
 }
 
-std::string AssociateCaption(const std::string& ext, bool english) {
-  return english ? "." + ext + " - open with Zorvanta"
-                 : "." + ext + " を「ぞるばんた君」に関連づける";
+std::string AssociateCaption(const Texts& texts, const std::string& ext) {
+  return texts(TextKey::AssociateItem, {ext});
 }
 
-std::string RemoveCaption(const std::string& ext, bool english) {
-  return english ? "." + ext + " - no longer open with Zorvanta"
-                 : "." + ext + " を関連づけから除外する";
+std::string RemoveCaption(const Texts& texts, const std::string& ext) {
+  return texts(TextKey::RemoveAssociationItem, {ext});
 }
 
 }  // namespace zv

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "model/texts.h"
 #include "shell/desktop_files.h"
 #include "shell/registry.h"
 
@@ -32,27 +33,28 @@ struct ExtensionCheck {
 };
 // Looks at the loaded machine's extension. A desktop default that names this program is taken
 // over (registered) without asking.
-ExtensionCheck CheckExtension(SettingsStore& store, const std::string& ext,
-                              const DesktopFolders& f);
+ExtensionCheck CheckExtension(SettingsStore& store, const std::string& ext, const DesktopFolders& f,
+                              const Texts& texts);
 
 // The program that opens files of the extension when it is not this one; "" when none does.
 std::string OtherOwner(SettingsStore& store, const std::string& ext, const DesktopFolders& f);
 
 struct Registration {
   int number = 0;
-  std::string why;  // why the desktop could not be told; "" when it was
+  std::string why;  // why the desktop could not be told, in the texts' language; "" when it was
 };
 // Registers the extension under the next number and associates it on the desktop.
 Registration RegisterExtension(SettingsStore& store, const std::string& ext,
-                               const DesktopFolders& f);
+                               const DesktopFolders& f, const Texts& texts);
 
 // Removes registration n. The later ones move down by one with everything their keys hold
 // (the histories too) and their "zvExtNum" follows, so every machine keeps its history.
 // Returns the extension removed ("" when n was not registered).
-std::string UnregisterExtension(SettingsStore& store, int n, const DesktopFolders& f);
+std::string UnregisterExtension(SettingsStore& store, int n, const DesktopFolders& f,
+                                const Texts& texts);
 
-// The menu captions, in Japanese or English.
-std::string AssociateCaption(const std::string& ext, bool english);
-std::string RemoveCaption(const std::string& ext, bool english);
+// The menu captions of Option > Regist Extention.
+std::string AssociateCaption(const Texts& texts, const std::string& ext);
+std::string RemoveCaption(const Texts& texts, const std::string& ext);
 
 }  // namespace zv

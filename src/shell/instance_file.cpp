@@ -6,8 +6,6 @@
 
 #include <vector>
 
-#include "formats/regional_settings.h"
-
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
@@ -232,11 +230,9 @@ std::optional<InstanceFile> InstanceFile::Create(const QString& workDir) {
   return std::nullopt;
 }
 
-TitleTexts TitleTextsFor(int country, int instanceNumber) {
-  if (country == kCountryJapan) {
-    return {"ぞるばんた君[" + std::to_string(instanceNumber + 1) + "] - ", " - 変更"};
-  }
-  return {"Mr.Zorvanta", " - Changed"};
+TitleTexts TitleTextsFor(const Texts& texts, int instanceNumber) {
+  return {texts(TextKey::ProductName, {std::to_string(instanceNumber + 1)}),
+          texts(TextKey::ChangedSuffix)};
 }
 
 }  // namespace zv

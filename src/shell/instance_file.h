@@ -7,6 +7,9 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+
+#include "model/texts.h"
 
 namespace zv {
 
@@ -46,12 +49,12 @@ QString TempFolder();
 // other users and files left by instances that ended abnormally do not count.
 bool AnyInstanceRunning(const QString& workDir);
 
-// Title prefix and changed suffix: in Japan "ぞるばんた君[n+1] - " and " - 変更", elsewhere
-// "Mr.Zorvanta" and " - Changed".
+// Title prefix and changed suffix of the texts' language: ProductName with the window's number
+// (instanceNumber + 1) filled in where the language shows it, and ChangedSuffix.
 struct TitleTexts {
   std::string productName;
   std::string changedSuffix;
 };
-TitleTexts TitleTextsFor(int country, int instanceNumber);
+TitleTexts TitleTextsFor(const Texts& texts, int instanceNumber);
 
 }  // namespace zv

@@ -28,8 +28,8 @@ OpenFileResult OpenFile(Model& m, const std::string& path, OpenFrom from, OpenFi
         // The file is there but cannot be read: say why (a named pipe, a loop of symbolic
         // links, no permission), as a failed read is reported elsewhere in the dialog.
         const auto name = file.path.filename().u8string();
-        host.ShowDialogMessage("cannot read " + std::string(name.begin(), name.end()) + ": " +
-                               file.error);
+        host.ShowDialogMessage(
+            m.Texts(TextKey::CannotReadFile, {std::string(name.begin(), name.end()), file.error}));
       }
       break;
     case OpenKind::Unknown:

@@ -15,6 +15,7 @@
 #include "formats/ini_import.h"
 #include "formats/number_text.h"
 #include "formats/text_decoding.h"
+#include "shell/desktop_files.h"
 #include "shell/registry.h"
 
 namespace zv {
@@ -44,9 +45,9 @@ void CopyTree(const QString& from, const QString& to) {
 
 // Why the store refused a write, found out afterwards. Outside Windows the store is a folder,
 // normally $XDG_CONFIG_HOME/Tarnwick (shell/registry.h).
-std::string StoreFailureReason([[maybe_unused]] const SettingsStore& store) {
+std::string StoreFailureReason([[maybe_unused]] const SettingsStore& store, const Texts& texts) {
 #if defined(_WIN32)
-  return std::string("the registry key HKEY_CURRENT_USER\\") + kProgramKey + " cannot be written";
+  return texts(TextKey::StoreKeyNotWritten, {kProgramKey});
 #else
   const QString folder = QDir::cleanPath(QString::fromStdString(store.Folder()));
   // The nearest part of the path that exists must be a folder we may write in.
@@ -54,25 +55,22 @@ std::string StoreFailureReason([[maybe_unused]] const SettingsStore& store) {
   while (!QFileInfo::exists(existing) && QFileInfo(existing).path() != existing)
     existing = QFileInfo(existing).path();
   const QFileInfo info(existing);
-  if (!info.isDir()) return (existing + QStringLiteral(" is not a folder")).toStdString();
-  if (!QDir().mkpath(folder)) {
-    return (QStringLiteral("the folder ") + folder + QStringLiteral(" cannot be created"))
-        .toStdString();
-  }
+  if (!info.isDir()) return texts(TextKey::StoreNotAFolder, {existing.toStdString()});
+  if (!QDir().mkpath(folder)) return texts(TextKey::StoreFolderNotMade, {folder.toStdString()});
   QTemporaryFile probe(folder + QStringLiteral("/.probe-XXXXXX"));
   if (!probe.open() || probe.write(QByteArray(4096, ' ')) != 4096 || !probe.flush())
     return (folder + QStringLiteral(": ") + probe.errorString()).toStdString();
-  return (QStringLiteral("the settings file ") + folder +
-          QStringLiteral("/Zorvanta.ini is locked or cannot be replaced"))
-      .toStdString();
+  return texts(TextKey::StoreFileLocked,
+               {(folder + QStringLiteral("/Zorvanta.ini")).toStdString()});
 #endif
 }
 
 }  // namespace
 
-SettingsWrite WriteSettings(SettingsStore& store, const std::vector<SettingValue>& values) {
+SettingsWrite WriteSettings(SettingsStore& store, const std::vector<SettingValue>& values,
+                            const Texts& texts) {
   if (store.RegWriteTexts(RegRoot::CurrentUser, kProgramKey, values)) return {true, {}};
-  return {false, StoreFailureReason(store)};
+  return {false, StoreFailureReason(store, texts)};
 }
 
 void LoadSettings(SettingsStore& store, Model& m, const RegionalSettings& regional) {
@@ -142,13 +140,26 @@ void WriteFirstRunValues(SettingsStore& store, const std::string& appPath) {
   // The document type of the data files is registered by the file-type association.
 }
 
+std::string StoreNoticeText(const Texts& texts, const StoreNotice& notice) {
+  const std::string& file = notice.file;
+  if (notice.kind == StoreNotice::Kind::UnreadLines) {
+    return texts(TextKey::SettingsLineUnread, {file, std::to_string(notice.line)}) +
+           (notice.keptAs.empty() ? std::string()
+                                  : texts(TextKey::SettingsCopyKept, {notice.keptAs}));
+  }
+  const TextKey why = notice.kind == StoreNotice::Kind::TooLarge  ? TextKey::SettingsTooLarge
+                      : notice.kind == StoreNotice::Kind::NotText ? TextKey::SettingsNotText
+                                                                  : TextKey::SettingsNotRegular;
+  return texts(why, {file}) + (notice.keptAs.empty()
+                                   ? std::string()
+                                   : texts(TextKey::SettingsFileMoved, {notice.keptAs}));
+}
+
 std::string ResolveAppPath(const std::string& executableFolder) {
   const QString exe = QString::fromStdString(executableFolder);
   if (QFileInfo(exe + QStringLiteral("/LIST")).isDir()) return executableFolder;
 
-  QString data = qEnvironmentVariable("XDG_DATA_HOME");
-  if (data.isEmpty()) data = QDir::homePath() + QStringLiteral("/.local/share");
-  const QString appPath = data + QStringLiteral("/Zorvanta");
+  const QString appPath = QString::fromStdString(PerUserDataFolder(CurrentDesktopFolders()));
   if (!QFileInfo(appPath + QStringLiteral("/LIST")).isDir()) {
     // Installed sample files: <prefix>/share/zorvanta beside <prefix>/bin.
     const QString installed = QDir(exe + QStringLiteral("/../share/zorvanta")).absolutePath();

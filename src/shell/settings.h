@@ -36,9 +36,14 @@ struct SettingsWrite {
   std::string reason;
 };
 
-// Writes the values under the program's key, all or nothing, and tells why when the store
-// could not take them.
-SettingsWrite WriteSettings(SettingsStore& store, const std::vector<SettingValue>& values);
+// Writes the values under the program's key, all or nothing, and tells why (in the texts'
+// language) when the store could not take them.
+SettingsWrite WriteSettings(SettingsStore& store, const std::vector<SettingValue>& values,
+                            const Texts& texts);
+
+// What the user is told about a settings file that was damaged or partly unreadable at
+// start-up, and where the file as it was is kept.
+std::string StoreNoticeText(const Texts& texts, const StoreNotice& notice);
 
 // The program folder: the executable's folder when it holds LIST/ (a build tree or a
 // portable install); otherwise the per-user data folder $XDG_DATA_HOME/Zorvanta, seeded

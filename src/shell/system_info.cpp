@@ -86,8 +86,8 @@ int SharePercent(std::uint64_t part, std::uint64_t whole) {
   return static_cast<int>(std::min<std::int64_t>(Whole(share), 100));
 }
 
-QString SwapText(std::uint64_t swapBytes) {
-  if (swapBytes == 0) return QStringLiteral("No Using");
+QString SwapText(std::uint64_t swapBytes, const Texts& texts) {
+  if (swapBytes == 0) return QString::fromStdString(texts(TextKey::SwapNotUsed));
   const double kib = static_cast<double>(swapBytes) / kKiB;
   if (kib > 1024.0) return QString::number(Whole(kib) / 1024) + QStringLiteral("MB");
   return QString::number(swapBytes / 1024u) + QStringLiteral("KB");
@@ -113,7 +113,8 @@ DiskSpace MeasureDisk(const QString& dataPath) {
   return {true, static_cast<std::uint64_t>(free), static_cast<std::uint64_t>(total)};
 }
 
-SystemInfo ReadSystemInfo(const SystemSources& sources, const QString& dataPath, char decimalSep) {
+SystemInfo ReadSystemInfo(const SystemSources& sources, const QString& dataPath, char decimalSep,
+                          const Texts& texts) {
   SystemInfo info;
   const auto cpu = FirstProcessor(sources.cpuInfo);
   info.processor = Field(cpu, "vendor_id") + QLatin1Char(' ') + Field(cpu, "model name");
@@ -130,7 +131,7 @@ SystemInfo ReadSystemInfo(const SystemSources& sources, const QString& dataPath,
     const auto available = size("MemAvailable") ? size("MemAvailable") : size("MemFree");
     info.memoryFree = SharePercent(available.value_or(0), *total);
   }
-  info.virtualMemory = SwapText(size("SwapTotal").value_or(0));
+  info.virtualMemory = SwapText(size("SwapTotal").value_or(0), texts);
 
   const DiskSpace disk = MeasureDisk(dataPath);
   if (disk.reported) {

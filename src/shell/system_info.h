@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "model/texts.h"
+
 namespace zv {
 
 // Where processor and memory figures are read.
@@ -24,7 +26,7 @@ struct SystemInfo {
   QString processor;      // vendor_id, a blank, model name of the first processor
   QString ram;            // "2049MB"; empty when the total is not reported
   int memoryFree = 0;     // share of the memory still available, 0..100
-  QString virtualMemory;  // "No Using", "2048MB", "1024KB"
+  QString virtualMemory;  // SwapNotUsed, "2048MB", "1024KB"
   QString diskFree;       // "812MB", "3.5GB"; empty when the disk is not reported
   int diskFreeShare = 0;  // share of the disk that is free, 0..100
 };
@@ -36,8 +38,10 @@ struct DiskSpace {
   std::uint64_t totalBytes = 0;
 };
 
-// Everything above. The disk measured is the one of the folder that holds dataPath.
-SystemInfo ReadSystemInfo(const SystemSources& sources, const QString& dataPath, char decimalSep);
+// Everything above. The disk measured is the one of the folder that holds dataPath; the words
+// are those of texts.
+SystemInfo ReadSystemInfo(const SystemSources& sources, const QString& dataPath, char decimalSep,
+                          const Texts& texts);
 
 // The volume of the folder that holds dataPath (its parent folder), as it is now.
 DiskSpace MeasureDisk(const QString& dataPath);
@@ -48,8 +52,9 @@ DiskSpace MeasureDisk(const QString& dataPath);
 QString RamText(std::uint64_t totalBytes);
 // part / whole in percent, rounded, 0..100; 0 when whole is 0.
 int SharePercent(std::uint64_t part, std::uint64_t whole);
-// "No Using" without swap; above 1024 KiB whole MiB ("2048MB"), else whole KiB ("1024KB").
-QString SwapText(std::uint64_t swapBytes);
+// SwapNotUsed ("No Using") without swap; above 1024 KiB whole MiB ("2048MB"), else whole KiB
+// ("1024KB").
+QString SwapText(std::uint64_t swapBytes, const Texts& texts);
 // Up to 1024 MiB whole MiB ("812MB"), above that GiB through the picture "###.##" ("3.5GB").
 QString DiskFreeText(std::uint64_t freeBytes, char decimalSep);
 

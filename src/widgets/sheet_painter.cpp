@@ -15,9 +15,11 @@ QColor Rgb(std::uint32_t rgb) {
                 static_cast<int>(rgb & 0xFF));
 }
 
-// The Gothic families the design names, as they appear in the settings.
+// The Gothic families the design names, as they appear in the settings: "Gothic" in Latin
+// letters or in katakana (UTF-8 bytes of the katakana word).
 bool IsGothicName(const QString& name) {
-  return name.isEmpty() || name.contains(QStringLiteral("ゴシック")) ||
+  return name.isEmpty() ||
+         name.contains(QString::fromUtf8("\xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF")) ||
          name.contains(QStringLiteral("Gothic"), Qt::CaseInsensitive);
 }
 
@@ -142,7 +144,7 @@ QByteArray SheetPdf(const Sheet& sheet, const SheetFonts& fonts) {
     pdf.setResolution(1200);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    pdf.setTitle(QStringLiteral("Mission Plan"));
+    pdf.setTitle(QString::fromStdString(sheet.title));
     pdf.setCreator(QStringLiteral("Zorvanta"));
     if (!PaintSheetPage(pdf, sheet, fonts)) return {};
   }
@@ -166,7 +168,7 @@ QByteArray SheetSvg(const Sheet& sheet, QSize size, const SheetFonts& fonts) {
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
   svg.setResolution(96);
-  svg.setTitle(QStringLiteral("Mission Plan"));
+  svg.setTitle(QString::fromStdString(sheet.title));
   QPainter p;
   if (!p.begin(&svg)) return {};
   p.fillRect(QRect(QPoint(0, 0), size), Qt::white);

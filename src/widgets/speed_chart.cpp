@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "calc/request.h"
+#include "widgets/qt_text.h"
 #include "widgets/twips.h"
 
 namespace zv {
@@ -30,6 +31,14 @@ QLabel* LegendLabel(const char* name, const char* text, const QColor& color, int
 
 QColor GearColor(std::int32_t bgr) {
   return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+void SetNoMachineText(QLabel& notice, const Texts& texts) {
+  const QString family = LanguageFontFamily(texts);
+  notice.setText(Q(texts(TextKey::NoMachineFile)));
+  notice.setStyleSheet(
+      QStringLiteral("color: rgb(192,192,192); font: bold 11pt \"%1\"; background: transparent;")
+          .arg(family.isEmpty() ? QStringLiteral("Arial") : family));
 }
 
 // --- ChartArea ---
@@ -109,6 +118,16 @@ void ChartArea::paintEvent(QPaintEvent*) {
   }
 }
 
+void ChartArea::KeepCovered(QWidget* child) {
+  covered_ = child;
+  if (covered_ != nullptr) covered_->setGeometry(rect());
+}
+
+void ChartArea::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (covered_ != nullptr) covered_->setGeometry(rect());
+}
+
 void ChartArea::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) emit RightClicked();
   QWidget::mouseReleaseEvent(event);
@@ -126,13 +145,21 @@ ChartLegend::ChartLegend(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   reference_ = LegendLabel("Label41", "ORG", kWhite, 0, this);
   current_ = LegendLabel("Label43", "CHG", kWhite, 0, this);
-  request_ = new QLabel(QStringLiteral("Request Mode"), parent);
+  request_ = new QLabel(parent);
   request_->setObjectName(QStringLiteral("Label38"));
-  request_->setStyleSheet(
-      QStringLiteral("color: cyan; font: bold 11pt \"Arial\"; background: transparent;"));
+  SetRequestTitle(Texts());
   request_->hide();
   reference_->move(0, 0);
   current_->move(0, 20);
+}
+
+void ChartLegend::SetRequestTitle(const Texts& texts) {
+  const QString family = LanguageFontFamily(texts);
+  request_->setText(Q(texts(TextKey::RequestModeTitle)));
+  request_->setStyleSheet(
+      QStringLiteral("color: cyan; font: bold 11pt \"%1\"; background: transparent;")
+          .arg(family.isEmpty() ? QStringLiteral("Arial") : family));
+  request_->adjustSize();
 }
 
 void ChartLegend::SetTexts(const QString& reference, const QString& current) {
@@ -167,6 +194,8 @@ ChartFrame::ChartFrame(QWidget* parent)
   pal.setColor(QPalette::Window, QColor(0, 0, 128));
   setPalette(pal);
 }
+
+void ChartFrame::SetTexts(const Texts& texts) { legend_->SetRequestTitle(texts); }
 
 void ChartFrame::SetGrid(int maxNe, int maxSpeed, SpeedUnit unit) {
   u_ = static_cast<float>(3960000.0 / (maxNe > 0 ? maxNe : 15000));

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPointF>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include "calc/log_dots.h"
 #include "model/model.h"
+#include "model/texts.h"
 
 namespace zv {
 
@@ -46,12 +48,16 @@ public:
   // The dots drawn at the area's present size.
   const std::vector<LogDot>& DrawnDots();
 
+  // Keeps a child over the whole area whatever the area's size (a notice over the chart).
+  void KeepCovered(QWidget* child);
+
 signals:
   void RightClicked();
   void DoubleClicked();
 
 protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -65,6 +71,7 @@ private:
   PerGear<QColor> dotColors_;
   std::vector<LogDot> drawnDots_;  // thinned for drawnFor_
   QSize drawnFor_;
+  QPointer<QWidget> covered_;
 };
 
 // The legend (Picture31) inside the chart area: reference dotted, current solid, and the
@@ -76,7 +83,9 @@ public:
   explicit ChartLegend(QWidget* parent);
   QLabel* CurrentLabel() const { return current_; }  // Label43: "CHG" or "REQ"
   void SetTexts(const QString& reference, const QString& current);
-  QLabel* RequestTitle() const { return request_; }  // Label38: "Request Mode"
+  QLabel* RequestTitle() const { return request_; }  // Label38: RequestModeTitle
+  // The request-mode title in the texts' language and font.
+  void SetRequestTitle(const Texts& texts);
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -98,6 +107,8 @@ public:
 
   ChartArea* Area() const { return area_; }
   ChartLegend* Legend() const { return legend_; }
+  // The chart's own words in the texts' language (the request-mode title); English until set.
+  void SetTexts(const Texts& texts);
   // The axis grid for the chart's ranges: u = 3 960 000 / MaxNe, v = 110 400 / MaxSpeed, a
   // speed tick every 20 km/h; in mph a tick every 20 mph. The lines stay in km/h.
   void SetGrid(int maxNe, int maxSpeed, SpeedUnit unit = SpeedUnit::Kmh);
@@ -128,6 +139,10 @@ private:
   float v_ = 324.7f;
   SpeedUnit unit_ = SpeedUnit::Kmh;
 };
+
+// The notice over the chart that no machine file is loaded (NoMachineFile), in the texts'
+// language and font.
+void SetNoMachineText(QLabel& notice, const Texts& texts);
 
 // Colour of a gear from its stored value 0x00BBGGRR.
 QColor GearColor(std::int32_t bgr);

@@ -105,6 +105,45 @@ TEST_F(SheetOfPlan, GearTableRunsFromSixthGearAtTheTopToFirstAtTheBottom) {
   EXPECT_FALSE(At(s, 10140, 2500));
 }
 
+TEST_F(SheetOfPlan, CaptionsAreInTheLanguageOfTheTextsAndFiguresAreNot) {
+  struct Case {
+    double x;
+    double y;
+    const char* english;
+    const char* japanese;
+  } cases[] = {
+      {4860, 500, "Machine", "機種"},
+      {4860, 800, "Tyer 1round", "タイヤ周長"},
+      {4860, 1100, "Shift-up Rev.", "シフトアップ回転"},
+      {4860, 1400, "Primary Ratio", "プライマリ比"},
+      {4860, 1700, "Final Ratio", "ファイナル比"},
+      {4860, 2000, "Mission Plan", "ミッションプラン"},
+      {4860, 2500, "GEAR", "ギア"},
+      {5750, 2500, "SPEED", "車速"},
+      {7100, 2500, "SHIFT", "シフト"},
+      {8000, 2500, "PLAN", "プラン"},
+      {8940, 2500, "MAIN", "メイン"},
+      {10140, 2500, "COUNT", "カウンタ"},
+      {4860, 4400, "Remark:", "備考:"},
+      {7100, 1100, ":13000 r.p.m", ":13000 r.p.m"},
+      {7100, 500, ":ZO4", ":ZO4"},
+  };
+  CombinationValues pairs;
+  pairs.main[1] = "40";
+  const Sheet english = Gather(kPicture, 4, pairs);
+  m.Texts = Texts(Lang::Japanese);
+  const Sheet japanese = Gather(kPicture, 4, pairs);
+  for (const Case& c : cases) {
+    EXPECT_EQ(TextAt(english, c.x, c.y), c.english) << c.english;
+    EXPECT_EQ(TextAt(japanese, c.x, c.y), c.japanese) << c.english;
+  }
+  EXPECT_EQ(english.title, "Mission Plan");
+  EXPECT_EQ(japanese.title, "ミッションプラン");
+  // The printed page has its own wording.
+  EXPECT_EQ(TextAt(Gather(kPage), 4860, 800), "タイヤ1周の長さ");
+  EXPECT_EQ(TextAt(Gather(kPage), 4860, 1100), "シフトアップ回転数");
+}
+
 TEST_F(SheetOfPlan, FontSizesFollowThePictureSizeAndThePage) {
   for (int index = 2; index <= 5; ++index) {
     const Sheet s = Gather(kPicture, index);

@@ -1,6 +1,6 @@
 #pragma once
 // Answers message boxes as they open, as a user clicks them: one button per box, in order,
-// noting each box's text.
+// noting each box's text and title.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 #include <vector>
 
@@ -23,6 +25,9 @@ public:
     timer_.start();
   }
   const QStringList& Texts() const { return texts_; }
+  const QStringList& Titles() const { return titles_; }
+  // Called with each box before it is answered (to look at it or grab it).
+  void BeforeAnswering(std::function<void(QMessageBox&)> look) { look_ = std::move(look); }
 
 private:
   void AnswerOpenBox() {
@@ -31,11 +36,15 @@ private:
     if (static_cast<std::size_t>(texts_.size()) >= buttons_.size()) return;
     answered_ = box;
     texts_.push_back(box->text());
+    titles_.push_back(box->windowTitle());
+    if (look_) look_(*box);
     QTest::mouseClick(box->button(buttons_[static_cast<std::size_t>(texts_.size() - 1)]),
                       Qt::LeftButton);
   }
   std::vector<QMessageBox::StandardButton> buttons_;
   QStringList texts_;
+  QStringList titles_;
+  std::function<void(QMessageBox&)> look_;
   QTimer timer_;
   QPointer<QMessageBox> answered_;
 };

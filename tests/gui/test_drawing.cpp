@@ -14,6 +14,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "dialogs/plan_selection_dialog.h"
+#include "formats/machine_file.h"
 #include "formats/open_dispatch.h"
 #include "widgets/twips.h"
 #include "window_fixture.h"
@@ -295,6 +296,78 @@ TEST_F(MainWindowTest, EveryControlThatTakesInputHasAName) {
     }
   }
   EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral(", ")).toStdString();
+}
+
+// Every character of a label has a glyph in the label's own font (no empty boxes).
+void ExpectGlyphs(QLabel* label) {
+  label->ensurePolished();
+  const QFontMetrics metrics(label->font());
+  for (const QChar c : label->text())
+    EXPECT_TRUE(metrics.inFont(c)) << label->objectName().toStdString() << " " << int(c.unicode());
+}
+
+// The speed chart's own words, the notice that no machine is loaded and the request-mode
+// title, in the language of the texts, whole, in a font that has their glyphs.
+TEST_F(MainWindowTest, SpeedChartSpeaksTheLanguageOfTheTexts) {
+  struct Case {
+    const char* name;
+    const char* language;
+    int japanLocale;
+    const char* notice;
+    const char* title;
+  } cases[] = {
+      {"English", "ENGLISH", 0, "No machine file is loaded", "Request Mode"},
+      {"Japanese", "JP", 1, "機種ファイルが読み込まれていません", "リクエストモード"},
+  };
+  const QString shots = qEnvironmentVariable("ZV_SCREENSHOT_DIR");
+  for (const Case& c : cases) {
+    Model empty = m;
+    ClearMachine(empty);
+    empty.Mode = Mode::None;
+    empty.Language = c.language;
+    empty.JapanLocale = c.japanLocale;
+    LoadMessages(empty);
+    MainWindow bare(empty, store);
+    bare.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bare));
+    auto* notice = bare.findChild<QLabel*>(QStringLiteral("NoMachine"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), QString::fromUtf8(c.notice));
+    ExpectGlyphs(notice);
+    const QRect needed =
+        QFontMetrics(notice->font())
+            .boundingRect(notice->contentsRect(), Qt::TextWordWrap, notice->text());
+    EXPECT_LE(needed.height(), notice->contentsRect().height()) << c.name;
+    if (!shots.isEmpty())
+      bare.findChild<QWidget*>(QStringLiteral("Picture19"))
+          ->grab()
+          .save(shots + "/no_machine_" + c.name + ".png");
+
+    // The request-mode title, over the request diagram of a loaded machine.
+    Model loaded = m;
+    loaded.Language = c.language;
+    loaded.JapanLocale = c.japanLocale;
+    LoadMessages(loaded);
+    MainWindow window(loaded, store);
+    window.MachineLoaded();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.ModeButton(Qt::LeftButton);  // BASING -> CHANGE
+    window.ModeButton(Qt::LeftButton);  // CHANGE -> SPEED
+    auto* title = window.findChild<QLabel*>(QStringLiteral("Label38"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->isVisible()) << c.name;
+    EXPECT_EQ(title->text(), QString::fromUtf8(c.title));
+    ExpectGlyphs(title);
+    EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance(title->text()),
+              title->contentsRect().width())
+        << c.name;
+    if (!shots.isEmpty())
+      window.findChild<QWidget*>(QStringLiteral("Picture19"))
+          ->grab()
+          .save(shots + "/request_title_" + c.name + ".png");
+  }
 }
 
 }  // namespace

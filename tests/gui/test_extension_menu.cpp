@@ -106,12 +106,50 @@ TEST_F(ExtensionMenuTest, DeclinedOverwriteChangesNothing) {
 }
 
 TEST_F(ExtensionMenuTest, RegistrationsOfOtherMachinesAreListedAtStart) {
-  RegisterExtension(store, "ZO4", CurrentDesktopFolders());
-  RegisterExtension(store, "RS2", CurrentDesktopFolders());
+  RegisterExtension(store, "ZO4", CurrentDesktopFolders(), m.Texts);
+  RegisterExtension(store, "RS2", CurrentDesktopFolders(), m.Texts);
   MainWindow second(m, store);
   ASSERT_NE(second.findChild<QAction*>(QStringLiteral("menu_reg_2")), nullptr);
   EXPECT_EQ(second.findChild<QAction*>(QStringLiteral("menu_reg_2"))->text(),
             QStringLiteral(".RS2 - no longer open with Zorvanta"));
+}
+
+// The same menu in a Japanese session: the design's Japanese captions and messages.
+class JapaneseExtensionMenuTest : public ExtensionMenuTest {
+protected:
+  void BeforeTheWindow() override {
+    m.Language = "JP";
+    m.JapanLocale = 1;
+    LoadMessages(m);
+  }
+};
+
+TEST_F(JapaneseExtensionMenuTest, CaptionsAndMessagesAreJapanese) {
+  LoadFiveSpeedMachine();
+  ASSERT_NE(Item(1), nullptr);
+  EXPECT_EQ(Item(1)->text(), QStringLiteral(".zr5 を「ぞるばんた君」に関連づける"));
+  Choose(1, {QMessageBox::Ok});
+  ASSERT_EQ(boxes->Texts().size(), 1);
+  EXPECT_EQ(boxes->Texts()[0], QStringLiteral(".zr5がﾚｼﾞｽﾄﾘに登録されました"));
+  EXPECT_EQ(Item(1)->text(), QStringLiteral(".zr5 を関連づけから除外する"));
+  Choose(1, {QMessageBox::Ok});
+  ASSERT_EQ(boxes->Texts().size(), 1);
+  EXPECT_EQ(boxes->Texts()[0], QStringLiteral(".zr5はﾚｼﾞｽﾄﾘから削除されました"));
+  // Another program took the type: the question names it.
+  WriteMimeApps("[Default Applications]\napplication/x-zorvanta-zr5=viewer.desktop;\n");
+  QString cancel;
+  boxes = std::make_unique<test::BoxAnswers>(
+      std::vector<QMessageBox::StandardButton>{QMessageBox::Cancel});
+  boxes->BeforeAnswering(
+      [&](QMessageBox& box) { cancel = box.button(QMessageBox::Cancel)->text(); });
+  Item(1)->trigger();
+  EXPECT_EQ(cancel, QStringLiteral("キャンセル"));
+  ASSERT_EQ(boxes->Texts().size(), 1);
+  EXPECT_EQ(
+      boxes->Texts()[0],
+      QStringLiteral(".zr5 の拡張子はすでに\r\nviewer.desktop\r\nとして関連づけされています。\r\n"
+                     "このまま上書きで「ぞるばんた君」に関連づけますか？"));
+  EXPECT_EQ(RegisteredCount(store), 0);
 }
 
 }  // namespace

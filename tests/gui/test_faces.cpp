@@ -243,7 +243,7 @@ TEST_F(FacesTest, ASelectionClosedWithoutAnAnswerGoesBackToTheRequest) {
 
 class FakePrompts : public StartupPrompts {
 public:
-  void Warn(const QString& text) override { warnings.push_back(text); }
+  void Warn(const QString&, const QString& text) override { warnings.push_back(text); }
   std::vector<QString> warnings;
 };
 

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QProcess>
 
+#include <algorithm>
 #include <cmath>
 
 #include "file_dialog_fixture.h"
@@ -148,6 +149,74 @@ TEST_F(SheetTest, PrintedPageEqualsTheRenderedOneAndCancelPrintsNothing) {
   QTest::mouseClick(Find<QLabel>("Picture28"), Qt::LeftButton);
   EXPECT_EQ(dialogs, 2);
   EXPECT_FALSE(QFile::exists(printed));
+}
+
+// Each caption of a row ends before the next column starts, in sheet units, with the font the
+// painter takes for it.
+void ExpectCaptionsFit(const Sheet& sheet, const SheetFonts& fonts, double unitsPerPixel,
+                       QPaintDevice& device) {
+  for (const SheetText& t : sheet.texts) {
+    if (t.text.empty()) continue;
+    double next = sheet.kind == SheetKind::Picture ? kSheetWidth : 11906.0;  // A4 in twips
+    for (const SheetText& other : sheet.texts) {
+      if (other.y == t.y && other.x > t.x && !other.text.empty()) next = std::min(next, other.x);
+    }
+    QFont font(t.font == SheetFont::Canvas ? fonts.canvas : fonts.print);
+    font.setPointSizeF(t.points);
+    const QString text = QString::fromStdString(t.text);
+    const double width = QFontMetricsF(font, &device).horizontalAdvance(text) * unitsPerPixel;
+    EXPECT_LT(t.x + width, next) << t.text << " at " << t.x << "," << t.y;
+    for (const QChar c : text) {
+      EXPECT_TRUE(QFontMetricsF(font, &device).inFont(c)) << t.text;
+    }
+  }
+}
+
+class JapaneseSheetTest : public SheetTest {
+protected:
+  void BeforeTheWindow() override {
+    m.Language = "JP";
+    m.JapanLocale = 1;
+    LoadMessages(m);
+  }
+};
+
+TEST_F(JapaneseSheetTest, CaptionsAreJapaneseAndFitTheirColumnsOnThePictureAndThePage) {
+  CombinationValues pairs;
+  for (int g = 1; g <= kGearCount; ++g) {
+    pairs.main[g] = "40";
+    pairs.count[g] = "32";
+  }
+  SheetInputs in;
+  in.gearPairs = pairs;
+  in.sizeIndex = 2;  // the smallest picture, 640 x 480
+  const Sheet picture = GatherSheet(m, in);
+  in.kind = SheetKind::PrintedPage;
+  const Sheet page = GatherSheet(m, in);
+  const SheetFonts fonts = SheetFontsFor(m);
+  const QImage image = RenderSheetImage(picture, QSize(640, 480), fonts);
+  QImage screen(QSize(1, 1), QImage::Format_RGB32);
+  screen.setDotsPerMeterX(3780);  // 96 dpi, as the picture is drawn
+  screen.setDotsPerMeterY(3780);
+  ExpectCaptionsFit(picture, fonts, kSheetWidth / 640.0, screen);
+  QImage twips(QSize(1, 1), QImage::Format_RGB32);
+  twips.setDotsPerMeterX(56693);  // 1440 dpi: a pixel is a twip
+  twips.setDotsPerMeterY(56693);
+  ExpectCaptionsFit(page, fonts, 1.0, twips);
+  const QString shots = qEnvironmentVariable("ZV_SCREENSHOT_DIR");
+  if (!shots.isEmpty()) image.save(shots + "/sheet_ja.png");
+
+  const QString pdf = data_ + "/japanese.pdf";
+  QFile out(pdf);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(SheetPdf(page, fonts));
+  out.close();
+  const QString text = PdfText(pdf);
+  for (const char* caption :
+       {"機種", "タイヤ1周の長さ", "シフトアップ回転数", "ミッションプラン", "備考:", "カウンタ"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(caption))) << caption << "\n" << text.toStdString();
+  }
+  EXPECT_FALSE(text.contains(QStringLiteral("Tyer"))) << text.toStdString();
 }
 
 TEST_F(MainWindowTest, NothingIsPrintedOrCopiedBeforeWorkStarts) {

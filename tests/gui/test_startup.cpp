@@ -21,7 +21,11 @@ namespace {
 
 class FakePrompts : public StartupPrompts {
 public:
-  void Warn(const QString& text) override { warnings.push_back(text); }
+  void Warn(const QString& title, const QString& text) override {
+    titles.push_back(title);
+    warnings.push_back(text);
+  }
+  std::vector<QString> titles;
   std::vector<QString> warnings;
 };
 
@@ -161,6 +165,7 @@ TEST_F(StartupTest, MissingCommandLineFileIsReportedThenTheMachineIsShown) {
   ASSERT_EQ(prompts_.warnings.size(), 1u);
   EXPECT_EQ(prompts_.warnings[0],
             QStringLiteral("Bad Command-line Option or Bad File-name or File-type."));
+  EXPECT_EQ(prompts_.titles[0], QStringLiteral("Mr.Zorvanta"));
   FileDialog& dialog = s->Window()->Files().Dialog();
   EXPECT_FALSE(dialog.isVisible()) << "the message is enough; no dialog follows it";
   s->SecondTick();
@@ -219,7 +224,17 @@ TEST_F(StartupTest, NoFreeInstanceNameEndsTheStartWithAReason) {
   ASSERT_EQ(prompts_.warnings.size(), 1u);
   EXPECT_TRUE(prompts_.warnings[0].startsWith("Zorvanta cannot start"));
   EXPECT_TRUE(prompts_.warnings[0].contains(env_.Path("TEMP")));
+  EXPECT_EQ(prompts_.titles[0], QStringLiteral("Mr.Zorvanta"));
   EXPECT_EQ(s.Window(), nullptr);
+  // On a Japanese desktop the same, in Japanese.
+  RegionalSettings japan;
+  japan.country = kCountryJapan;
+  Startup again(m_, store_, prompts_, StartupOptions{app_, {}, japan});
+  EXPECT_FALSE(again.Prepare());
+  ASSERT_EQ(prompts_.warnings.size(), 2u);
+  EXPECT_EQ(prompts_.warnings[1],
+            QStringLiteral("同時に起動できるのは1000個までです。\n") + env_.Path("TEMP"));
+  EXPECT_EQ(prompts_.titles[1], QStringLiteral("ぞるばんた君"));
 }
 
 TEST_F(StartupTest, ADamagedSettingsFileIsKeptAsideAndTheUserIsTold) {
@@ -260,6 +275,81 @@ TEST_F(StartupTest, AMissingTempFolderFallsBackToTheNextOne) {
   s->FirstTick();
   EXPECT_TRUE(s->Window()->isVisible());
   tmpdir.isEmpty() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmpdir);
+}
+
+TEST_F(StartupTest, TheLanguageSettingDecidesTheCommandLineWarningOnAJapaneseDesktop) {
+  // Before the settings are read the desktop's language speaks; from the first tick on, the
+  // Language setting.
+  struct Case {
+    const char* language;
+    const char* warning;
+    const char* title;
+  } cases[] = {
+      {"JP", "コマンドライン引数か、そのファイル名またはファイルの種類が違います", "ぞるばんた君"},
+      {"ENGLISH", "Bad Command-line Option or Bad File-name or File-type.", "Mr.Zorvanta"},
+  };
+  for (const Case& c : cases) {
+    store_.RegWriteText(RegRoot::CurrentUser, kProgramKey, "Language", c.language);
+    m_ = Model{};
+    prompts_ = FakePrompts{};
+    auto s = Begin(app_ + "/DAT/none.zo4", kCountryJapan);
+    EXPECT_EQ(m_.ProductName, "ぞるばんた君[1] - ") << c.language;
+    s->FirstTick();
+    ASSERT_EQ(prompts_.warnings.size(), 1u) << c.language;
+    EXPECT_EQ(prompts_.warnings[0], QString::fromUtf8(c.warning));
+    EXPECT_EQ(prompts_.titles[0], QString::fromUtf8(c.title));
+    s->Instance()->Remove();
+  }
+}
+
+TEST_F(StartupTest, TheSplashSpeaksTheDesktopsLanguage) {
+  struct Case {
+    int country;
+    const char* title;
+  } cases[] = {{kCountryJapan, "ぞるばんた君"}, {0, "Mr.Zorvanta"}};
+  for (const Case& c : cases) {
+    m_ = Model{};
+    auto s = Begin({}, c.country);
+    s->Start();
+    ASSERT_NE(s->Splash(), nullptr);
+    EXPECT_EQ(s->Splash()->windowTitle(), QString::fromUtf8(c.title));
+    if (c.country == kCountryJapan) {
+      const QString png = qEnvironmentVariable("ZV_SCREENSHOT_DIR");
+      if (!png.isEmpty()) s->Splash()->grab().save(png + "/splash_ja.png");
+    }
+    s->Instance()->Remove();
+  }
+}
+
+TEST_F(StartupTest, ADamagedSettingsFileIsToldInTheDesktopsLanguage) {
+  // Start-up reads the settings before their Language: the desktop's language speaks.
+  const QString storeFile = env_.Path("XDG_CONFIG_HOME") + "/Tarnwick/Zorvanta.ini";
+  QDir().mkpath(env_.Path("XDG_CONFIG_HOME") + "/Tarnwick");
+  struct Case {
+    int country;
+    QString start;
+    QString title;
+  } cases[] = {
+      {kCountryJapan,
+       QStringLiteral("設定ファイル ") + storeFile +
+           QStringLiteral(" が壊れています（テキストではありません）。"),
+       QStringLiteral("ぞるばんた君")},
+      {0, "The settings file " + storeFile + " is damaged", QStringLiteral("Mr.Zorvanta")},
+  };
+  for (const Case& c : cases) {
+    {
+      QFile f(storeFile);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(QByteArray(4096, '\0'));
+    }
+    m_ = Model{};
+    prompts_ = FakePrompts{};
+    auto s = Begin({}, c.country);
+    ASSERT_EQ(prompts_.warnings.size(), 1u) << c.country;
+    EXPECT_TRUE(prompts_.warnings[0].startsWith(c.start)) << prompts_.warnings[0].toStdString();
+    EXPECT_EQ(prompts_.titles[0], c.title);
+    s->Instance()->Remove();
+  }
 }
 
 TEST_F(StartupTest, JapaneseRegionNumbersTheTitleAndSpeaksJapanese) {

@@ -141,6 +141,7 @@ protected:
   }
   test::TempEnvironment env;
   DesktopFolders f;
+  Texts texts;  // English
 };
 
 TEST_F(DesktopFilesTest, EntryIsValidAndKeepsItsTypesWhenWrittenAgain) {
@@ -148,15 +149,27 @@ TEST_F(DesktopFilesTest, EntryIsValidAndKeepsItsTypesWhenWrittenAgain) {
   ASSERT_TRUE(valid.found) << "desktop-file-validate is not installed";
   EXPECT_EQ(valid.exit, 0) << valid.out;
   EXPECT_NE(Read(Entry()).find("Exec=/opt/zorvanta/zorvanta %f\n"), std::string::npos);
-  ASSERT_EQ(AssociateExtension(f, "ZO4"), "");
+  // The desktop shows the name and comments of its own language.
+  for (const char* line :
+       {"Name=Zorvanta\n", "Name[ja]=ぞるばんた君\n", "GenericName=Gearing Calculator\n",
+        "GenericName[ja]=ギア比計算\n", "Comment=Gearing calculator for racing motorcycles\n",
+        "Comment[ja]=レース用オートバイのギア比計算\n"}) {
+    EXPECT_NE(Read(Entry()).find(line), std::string::npos) << line;
+  }
+  ASSERT_EQ(AssociateExtension(f, "ZO4", texts), "");
   ASSERT_EQ(WriteDesktopEntry(f, "/usr/bin/zorvanta"), "");
   EXPECT_NE(Read(Entry()).find("MimeType=application/x-zorvanta-zo4;\n"), std::string::npos);
   EXPECT_NE(Read(Entry()).find("Exec=/usr/bin/zorvanta %f\n"), std::string::npos);
 }
 
 TEST_F(DesktopFilesTest, AssociatedExtensionOpensWithThisProgram) {
-  ASSERT_EQ(AssociateExtension(f, "ZO4"), "");
+  ASSERT_EQ(AssociateExtension(f, "ZO4", texts), "");
   EXPECT_NE(Read(Package("zo4")).find("<glob pattern=\"*.ZO4\"/>"), std::string::npos);
+  EXPECT_NE(Read(Package("zo4")).find("<comment>Zorvanta plan for the ZO4 machine</comment>"),
+            std::string::npos);
+  EXPECT_NE(
+      Read(Package("zo4")).find("<comment xml:lang=\"ja\">ぞるばんた君の ZO4 用プラン</comment>"),
+      std::string::npos);
   EXPECT_EQ(DefaultApplicationFor(f, "application/x-zorvanta-zo4"), "zorvanta.desktop");
   const Tool valid = RunTool("desktop-file-validate", {Entry()});
   ASSERT_TRUE(valid.found) << "desktop-file-validate is not installed";
@@ -183,7 +196,7 @@ TEST_F(DesktopFilesTest, XdgOpenStartsTheProgramWithThePlan) {
   Write(program, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/started-with\"\n");
   QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   ASSERT_EQ(WriteDesktopEntry(f, program.toStdString()), "");
-  ASSERT_EQ(AssociateExtension(f, "zo4"), "");
+  ASSERT_EQ(AssociateExtension(f, "zo4", texts), "");
   const QString plan = Plan("mugello.zo4");
   // A display is named so that xdg-open looks for a desktop application; none is opened.
   const Tool open = RunTool("xdg-open", {plan}, ":99");
@@ -194,9 +207,9 @@ TEST_F(DesktopFilesTest, XdgOpenStartsTheProgramWithThePlan) {
 
 TEST_F(DesktopFilesTest, DissociatingOneKeepsTheOtherAndForeignDefaults) {
   Write(MimeApps(), "[Default Applications]\ntext/plain=gedit.desktop;\n");
-  ASSERT_EQ(AssociateExtension(f, "zo4"), "");
-  ASSERT_EQ(AssociateExtension(f, "zr5"), "");
-  ASSERT_EQ(DissociateExtension(f, "zo4"), "");
+  ASSERT_EQ(AssociateExtension(f, "zo4", texts), "");
+  ASSERT_EQ(AssociateExtension(f, "zr5", texts), "");
+  ASSERT_EQ(DissociateExtension(f, "zo4", texts), "");
   EXPECT_FALSE(QFile::exists(Package("zo4")));
   EXPECT_TRUE(QFile::exists(Package("zr5")));
   EXPECT_EQ(DefaultApplicationFor(f, "application/x-zorvanta-zo4"), "");
@@ -217,7 +230,7 @@ TEST_F(DesktopFilesTest, ADefaultOfAnotherProgramIsSeenAndReplacedOnlyWhenAsked)
   Write(env.Root() + "/etc-xdg/mimeapps.list",
         "[Default Applications]\napplication/x-zorvanta-zr5=system.desktop;\n");
   EXPECT_EQ(DefaultApplicationFor(f, "application/x-zorvanta-zr5"), "system.desktop");
-  ASSERT_EQ(AssociateExtension(f, "zo4"), "");
+  ASSERT_EQ(AssociateExtension(f, "zo4", texts), "");
   EXPECT_EQ(DefaultApplicationFor(f, "application/x-zorvanta-zo4"), "zorvanta.desktop");
 }
 
@@ -225,20 +238,23 @@ TEST_F(DesktopFilesTest, RemovingEverythingLeavesOnlyWhatIsNotOurs) {
   Write(MimeApps(), "[Default Applications]\ntext/plain=gedit.desktop;\n");
   QDir().mkpath(env.Path("XDG_DATA_HOME") + "/mime/packages");
   Write(env.Path("XDG_DATA_HOME") + "/mime/packages/other.xml", "<mime-info/>\n");
-  ASSERT_EQ(AssociateExtension(f, "zo4"), "");
-  ASSERT_EQ(AssociateExtension(f, "zr5"), "");
-  const std::vector<std::string> removed = RemoveDesktopIntegration(f);
-  EXPECT_EQ(removed.size(), 4u);
+  ASSERT_EQ(AssociateExtension(f, "zo4", texts), "");
+  ASSERT_EQ(AssociateExtension(f, "zr5", texts), "");
+  const std::vector<std::string> removed = RemoveDesktopIntegration(f, Texts(Lang::Japanese));
+  ASSERT_EQ(removed.size(), 4u);
+  EXPECT_EQ(removed[3], MimeApps().toStdString() + ": zorvanta.desktop を既定にした設定");
   EXPECT_FALSE(QFile::exists(Entry()));
   EXPECT_FALSE(QFile::exists(Package("zo4")));
   EXPECT_FALSE(QFile::exists(Package("zr5")));
   EXPECT_TRUE(QFile::exists(env.Path("XDG_DATA_HOME") + "/mime/packages/other.xml"));
   EXPECT_EQ(Read(MimeApps()), "[Default Applications]\ntext/plain=gedit.desktop;\n");
-  EXPECT_TRUE(RemoveDesktopIntegration(f).empty());
+  EXPECT_TRUE(RemoveDesktopIntegration(f, texts).empty());
 }
 
-TEST_F(DesktopFilesTest, ExtensionThatCannotNameATypeIsRefused) {
-  EXPECT_NE(AssociateExtension(f, "../x"), "");
+TEST_F(DesktopFilesTest, ExtensionThatCannotNameATypeIsRefusedInTheTextsLanguage) {
+  EXPECT_EQ(AssociateExtension(f, "../x", texts), "\"../x\" cannot name a file type");
+  EXPECT_EQ(AssociateExtension(f, "../x", Texts(Lang::Japanese)),
+            "「../x」はファイルの種類の名前にできません");
   EXPECT_FALSE(QFile::exists(env.Path("XDG_DATA_HOME") + "/mime/x.xml"));
   EXPECT_EQ(Read(MimeApps()), "");
 }

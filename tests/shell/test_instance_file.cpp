@@ -10,7 +10,6 @@
 
 #include <unistd.h>
 
-#include "formats/regional_settings.h"
 #include "shell/instance_file.h"
 #include "temp_env.h"
 
@@ -64,7 +63,7 @@ TEST(InstanceFiles, InstancesTakeTheFirstFreeNumberAndHoldIt) {
   Probe b;
   EXPECT_EQ(b.number, 1);
   EXPECT_FALSE(b.first);
-  EXPECT_EQ(TitleTextsFor(kCountryJapan, b.number).productName, "ぞるばんた君[2] - ");
+  EXPECT_EQ(TitleTextsFor(Texts(Lang::Japanese), b.number).productName, "ぞるばんた君[2] - ");
   EXPECT_TRUE(AnyInstanceRunning(env.Path("TEMP")));
 
   a.End();
@@ -115,11 +114,13 @@ TEST(InstanceFiles, NoInstanceWhenEveryNameIsTaken) {
   EXPECT_EQ(late.number, -1);
 }
 
-TEST(InstanceFiles, TitlesFollowTheCountry) {
-  EXPECT_EQ(TitleTextsFor(0, 3).productName, "Mr.Zorvanta");
-  EXPECT_EQ(TitleTextsFor(0, 3).changedSuffix, " - Changed");
-  EXPECT_EQ(TitleTextsFor(kCountryJapan, 0).productName, "ぞるばんた君[1] - ");
-  EXPECT_EQ(TitleTextsFor(kCountryJapan, 0).changedSuffix, " - 変更");
+TEST(InstanceFiles, TitlesFollowTheLanguageOfTheTexts) {
+  // The English title has no room for the window's number; the Japanese one counts from 1.
+  EXPECT_EQ(TitleTextsFor(Texts(Lang::English), 3).productName, "Mr.Zorvanta");
+  EXPECT_EQ(TitleTextsFor(Texts(Lang::English), 3).changedSuffix, " - Changed");
+  EXPECT_EQ(TitleTextsFor(Texts(Lang::Japanese), 0).productName, "ぞるばんた君[1] - ");
+  EXPECT_EQ(TitleTextsFor(Texts(Lang::Japanese), 41).productName, "ぞるばんた君[42] - ");
+  EXPECT_EQ(TitleTextsFor(Texts(Lang::Japanese), 0).changedSuffix, " - 変更");
 }
 
 TEST(TempFolder, FirstUsableOfTempTmpdirAndTmp) {

@@ -143,5 +143,61 @@ TEST(AppPath, BuildTreeOrPerUserFolder) {
   EXPECT_EQ(ResolveAppPath(exe.toStdString()), exe.toStdString());
 }
 
+TEST(StoreNotices, EachIsToldInTheTextsLanguageWithWhereTheFileWent) {
+  using Kind = StoreNotice::Kind;
+  struct Case {
+    StoreNotice notice;
+    const char* english;
+    const char* japanese;
+  } cases[] = {
+      {{Kind::UnreadLines, "/c/Zorvanta.ini", "/c/Zorvanta.ini.damaged-1", 7},
+       "Line 7 of the settings file /c/Zorvanta.ini could not be read; lines that cannot be read "
+       "are left out when the settings are next saved.\nThe file as it was is kept as "
+       "/c/Zorvanta.ini.damaged-1.",
+       "設定ファイル /c/Zorvanta.ini の 7 行目が読めません。読めない行は次の保存で消えます。\n"
+       "元のファイルは /c/Zorvanta.ini.damaged-1 に残しました。"},
+      {{Kind::UnreadLines, "/c/Zorvanta.ini", "", 2},
+       "Line 2 of the settings file /c/Zorvanta.ini could not be read; lines that cannot be read "
+       "are left out when the settings are next saved.",
+       "設定ファイル /c/Zorvanta.ini の 2 行目が読めません。読めない行は次の保存で消えます。"},
+      {{Kind::TooLarge, "/c/Zorvanta.ini", "/c/x", 0},
+       "The settings file /c/Zorvanta.ini is far too large to be Zorvanta's. Zorvanta starts "
+       "with its default settings.\nThe file was moved to /c/x, where it is kept.",
+       "設定ファイル /c/Zorvanta.ini は大きすぎるため読めません。初期設定で起動します。\n"
+       "元のファイルは /c/x に移しました。"},
+      {{Kind::NotText, "/c/Zorvanta.ini", "", 0},
+       "The settings file /c/Zorvanta.ini is damaged (it is not text). Zorvanta starts with its "
+       "default settings.",
+       "設定ファイル /c/Zorvanta.ini が壊れています（テキストではありません）。"
+       "初期設定で起動します。"},
+      {{Kind::NotAFile, "/c/Zorvanta.ini", "/c/y", 0},
+       "The settings file /c/Zorvanta.ini is not a regular file. Zorvanta starts with its "
+       "default settings.\nThe file was moved to /c/y, where it is kept.",
+       "設定ファイル /c/Zorvanta.ini は通常のファイルではありません。初期設定で起動します。\n"
+       "元のファイルは /c/y に移しました。"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StoreNoticeText(Texts(Lang::English), c.notice), c.english);
+    EXPECT_EQ(StoreNoticeText(Texts(Lang::Japanese), c.notice), c.japanese);
+  }
+}
+
+TEST(WriteSettings, WhyTheStoreRefusedIsSaidInTheTextsLanguage) {
+  test::TempEnvironment env;
+  // The store's folder would lie below a file.
+  QFile blocker(env.Root() + "/file");
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  SettingsStore store((env.Root() + "/file/Tarnwick").toStdString());
+  const std::string where = (env.Root() + "/file").toStdString();
+  const SettingsWrite english = WriteSettings(store, {{"Shift_Ne", "12000"}}, Texts());
+  EXPECT_FALSE(english.ok);
+  EXPECT_EQ(english.reason, where + " is not a folder");
+  const SettingsWrite japanese =
+      WriteSettings(store, {{"Shift_Ne", "12000"}}, Texts(Lang::Japanese));
+  EXPECT_FALSE(japanese.ok);
+  EXPECT_EQ(japanese.reason, where + " はフォルダーではありません");
+}
+
 }  // namespace
 }  // namespace zv

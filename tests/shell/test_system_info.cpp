@@ -40,7 +40,7 @@ QString Apply(const RuleCase& c) {
     case Rule::Share:
       return QString::number(SharePercent(c.a, c.b));
     case Rule::Swap:
-      return SwapText(c.a);
+      return SwapText(c.a, Texts());
     case Rule::Disk:
       return DiskFreeText(c.a, c.sep);
   }
@@ -154,7 +154,8 @@ TEST_P(SystemFiles, GiveTheFiguresOrEmptyTextsWhereNothingIsReported) {
   SystemSources sources;
   sources.cpuInfo = Write("cpuinfo", c.cpuInfo);
   sources.memInfo = Write("meminfo", c.memInfo);
-  const SystemInfo info = ReadSystemInfo(sources, dir_.filePath(QStringLiteral("DAT")), '.');
+  const SystemInfo info =
+      ReadSystemInfo(sources, dir_.filePath(QStringLiteral("DAT")), '.', Texts());
   EXPECT_EQ(info.processor.toStdString(), c.processor);
   EXPECT_EQ(info.ram.toStdString(), c.ram);
   EXPECT_EQ(info.memoryFree, c.memoryFree);
@@ -195,6 +196,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "GenuineIntel Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz", "", 0, "No Using"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
+TEST(SystemSwap, NoSwapIsSaidInTheTextsLanguageAndSizesAreNot) {
+  EXPECT_EQ(SwapText(0, Texts(Lang::Japanese)).toStdString(), "未使用");
+  EXPECT_EQ(SwapText(0, Texts(Lang::English)).toStdString(), "No Using");
+  EXPECT_EQ(SwapText(1024u * 1024u, Texts(Lang::Japanese)).toStdString(), "1024KB");
+}
+
 // --- The disk of the data folder ---
 
 TEST(SystemDisk, MeasuresTheVolumeOfTheFolderThatHoldsTheDataFolder) {
@@ -207,7 +214,7 @@ TEST(SystemDisk, MeasuresTheVolumeOfTheFolderThatHoldsTheDataFolder) {
   EXPECT_GT(disk.totalBytes, 0u);
   EXPECT_LE(disk.freeBytes, disk.totalBytes);
 
-  const SystemInfo info = ReadSystemInfo(SystemSources{}, data, ',');
+  const SystemInfo info = ReadSystemInfo(SystemSources{}, data, ',', Texts());
   EXPECT_TRUE(info.diskFree.endsWith(QStringLiteral("MB")) ||
               info.diskFree.endsWith(QStringLiteral("GB")))
       << info.diskFree.toStdString();
@@ -221,7 +228,7 @@ TEST(SystemDisk, VanishedOrUnnamedVolumeReportsNothing) {
   ASSERT_TRUE(dir.isValid());
   for (const QString& data : {dir.filePath(QStringLiteral("gone/DAT")), QString()}) {
     EXPECT_FALSE(MeasureDisk(data).reported) << data.toStdString();
-    const SystemInfo info = ReadSystemInfo(SystemSources{}, data, '.');
+    const SystemInfo info = ReadSystemInfo(SystemSources{}, data, '.', Texts());
     EXPECT_EQ(info.diskFree.toStdString(), "");
     EXPECT_EQ(info.diskFreeShare, 0);
   }
