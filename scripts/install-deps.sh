@@ -10,6 +10,7 @@ packages=(
   nlohmann-json3-dev
   clang libclang-rt-dev
   locales
+  qt6-translations-l10n
   xvfb xauth fonts-ipafont-gothic fonts-dejavu-core fonts-liberation2
   poppler-utils
   xdg-utils shared-mime-info desktop-file-utils libfile-mimeinfo-perl

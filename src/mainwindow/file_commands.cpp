@@ -181,8 +181,8 @@ void FileCommands::OkDelete(const QString& folder) {
   }
   QFile file(QDir(folder).filePath(found));
   if (!file.remove()) {
-    dialog_->ShowMessage("cannot delete " + found.toStdString() + ": " +
-                         file.errorString().toStdString());
+    dialog_->ShowMessage(m_.Texts(TextKey::CannotDeleteFile,
+                                  {found.toStdString(), file.errorString().toStdString()}));
     return;
   }
   removingByDelete_ = true;
@@ -330,11 +330,7 @@ void FileCommands::ShowBadCommandLine() {
     badCommandLine_();
     return;
   }
-  const bool japan = m_.JapanLocale == 1;
-  QMessageBox::warning(
-      &host_.Window(), Q(m_.ProductName),
-      japan ? QStringLiteral("コマンドライン引数か、そのファイル名またはファイルの種類が違います")
-            : QStringLiteral("Bad Command-line Option or Bad File-name or File-type."));
+  QMessageBox::warning(&host_.Window(), Q(m_.ProductName), Q(m_.Texts(TextKey::BadCommandLine)));
 }
 
 void FileCommands::ShowDialogMessage(const std::string& text) {

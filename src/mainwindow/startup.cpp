@@ -10,6 +10,7 @@
 #include "shell/registry.h"
 #include "shell/settings.h"
 #include "shell/startup_steps.h"
+#include "shell/toolkit_language.h"
 #include "widgets/qt_text.h"
 
 namespace zv {
@@ -114,6 +115,7 @@ void Startup::FirstTick() {
   // The main window's load fills the language table; the file dialog's load opens the
   // default machine.
   LoadMessages(m_);
+  toolkitTexts_ = InstallToolkitTranslation(m_.Texts);
   window_ = std::make_unique<MainWindow>(m_, store_);
   // Files are opened as the main window opens them, except that a bad command line is
   // reported in a message box.

@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 #include <optional>
@@ -83,6 +84,7 @@ private:
   StartupPrompts& prompts_;
   StartupOptions options_;
   std::optional<InstanceFile> instance_;
+  std::unique_ptr<QTranslator> toolkitTexts_;  // outlives the windows
   std::unique_ptr<SplashWindow> splash_;
   std::unique_ptr<MainWindow> window_;
   QTimer timer_;
