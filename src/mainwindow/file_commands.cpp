@@ -1,4 +1,5 @@
 #include "mainwindow/file_commands.h"
+#include "formats/path_text.h"
 #include "widgets/qt_text.h"
 
 #include <QApplication>
@@ -385,7 +386,7 @@ void FileCommands::RebuildHistoryMenu() {
 void FileCommands::ClearHistory() {
   history_.Clear();
   RebuildHistoryMenu();
-  QFile::remove(Q(m_.AppPath + "/zorvanta.his"));
+  QFile::remove(Q(JoinPath(m_.AppPath, "zorvanta.his")));
 }
 
 void FileCommands::LoadHistoryEntry(int n) {

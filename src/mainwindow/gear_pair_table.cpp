@@ -1,5 +1,6 @@
 #include "mainwindow/gear_pair_table.h"
 
+#include "formats/path_text.h"
 #include "model/gear_names.h"
 #include "widgets/qt_text.h"
 
@@ -119,7 +120,7 @@ void GearPairTable::Fill(const Model& m) {
   QLabel* main3 = main_[3];
   for (int g = 1; g <= kGearCount; ++g) option_[g]->setText(Q(m.GearCode[g][m.GearSel[g]]));
   const auto values = ReadCombinationFile(
-      m, PathFromUtf8(m.ListPath + "/" + m.MachineName + ".CMB"), LegacyEncodingOf(m));
+      m, PathFromUtf8(JoinPath(m.ListPath, m.MachineName + ".CMB")), LegacyEncodingOf(m));
   for (int g = 1; g <= kGearCount; ++g) {
     if (values.main[g]) main_[g]->setText(Q(*values.main[g]));
     if (values.count[g]) count_[g]->setText(Q(*values.count[g]));

@@ -8,6 +8,7 @@
 
 #include "formats/file_bytes.h"
 #include "formats/open_dispatch.h"
+#include "formats/path_text.h"
 #include "formats/safe_save.h"
 #include "mainwindow/gear_pair_table.h"
 #include "widgets/qt_text.h"
@@ -49,7 +50,7 @@ std::string SheetExport::BmpPath() const {
   const std::string name(u8.begin(), u8.end());
   const auto dot = name.find('.');
   const std::string base = dot == std::string::npos ? name + "." : name.substr(0, dot + 1);
-  return m_.DataPath + "/" + base + "BMP";
+  return JoinPath(m_.DataPath, base + "BMP");
 }
 
 bool SheetExport::SaveBmp(int sizeIndex) {

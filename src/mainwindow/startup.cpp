@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "formats/path_text.h"
 #include "model/caller_scope.h"
 #include "shell/file_types.h"
 #include "shell/messages.h"
@@ -107,7 +108,7 @@ OpenFileResult Startup::Open(const std::string& path, OpenFrom from) {
 }
 
 std::string Startup::MachinePathFor(const std::string& machineName) const {
-  return m_.ListPath + "/" + machineName + ".RAT";
+  return JoinPath(m_.ListPath, machineName + ".RAT");
 }
 
 void Startup::FirstTick() {
@@ -121,7 +122,7 @@ void Startup::FirstTick() {
   // reported in a message box.
   window_->Files().SetBadCommandLineSink([this] { Warn(m_.Texts(TextKey::BadCommandLine)); });
   m_.RefShiftNe = m_.ShiftNe;
-  Open(m_.ListPath + "/" + m_.ListFile, OpenFrom::Program);
+  Open(JoinPath(m_.ListPath, m_.ListFile), OpenFrom::Program);
   const bool hadMachine = !m_.MachineKey.empty();
 
   if (m_.CommandLine.empty()) {

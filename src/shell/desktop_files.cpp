@@ -11,6 +11,7 @@
 #include <cctype>
 
 #include "formats/file_bytes.h"
+#include "formats/path_text.h"
 #include "formats/safe_save.h"
 
 namespace zv {
@@ -122,12 +123,14 @@ std::string Save(const std::string& path, const std::string& text) {
 }
 
 std::string EntryPath(const DesktopFolders& f) {
-  return f.dataHome + "/applications/" + kDesktopEntryName;
+  return JoinPath(JoinPath(f.dataHome, "applications"), kDesktopEntryName);
 }
 std::string PackagePath(const DesktopFolders& f, std::string_view ext) {
-  return f.dataHome + "/mime/packages/zorvanta-" + Lower(ext) + ".xml";
+  return JoinPath(JoinPath(f.dataHome, "mime/packages"), "zorvanta-" + Lower(ext) + ".xml");
 }
-std::string UserMimeApps(const DesktopFolders& f) { return f.configHome + "/mimeapps.list"; }
+std::string UserMimeApps(const DesktopFolders& f) {
+  return JoinPath(f.configHome, "mimeapps.list");
+}
 
 std::string PackageText(std::string_view ext) {
   const std::string lower = Lower(ext);
@@ -158,7 +161,7 @@ std::string PackageText(std::string_view ext) {
 void RefreshMimeDatabase(const DesktopFolders& f) {
   const QString tool = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
   if (tool.isEmpty()) return;
-  const QString folder = QString::fromStdString(f.dataHome + "/mime");
+  const QString folder = QString::fromStdString(JoinPath(f.dataHome, "mime"));
   QDir().mkpath(folder + QStringLiteral("/packages"));
   QProcess run;
   run.setProcessChannelMode(QProcess::MergedChannels);
@@ -170,8 +173,8 @@ void RefreshMimeDatabase(const DesktopFolders& f) {
 
 DesktopFolders CurrentDesktopFolders() {
   const std::string home = QDir::homePath().toStdString();
-  return {Env("XDG_DATA_HOME", home + "/.local/share"), Env("XDG_CONFIG_HOME", home + "/.config"),
-          EnvList("XDG_CONFIG_DIRS", "/etc/xdg"),
+  return {Env("XDG_DATA_HOME", JoinPath(home, ".local/share")),
+          Env("XDG_CONFIG_HOME", JoinPath(home, ".config")), EnvList("XDG_CONFIG_DIRS", "/etc/xdg"),
           EnvList("XDG_DATA_DIRS", "/usr/local/share:/usr/share")};
 }
 
@@ -313,9 +316,10 @@ std::string WriteDesktopEntry(const DesktopFolders& f, std::string_view program)
 
 std::string DefaultApplicationFor(const DesktopFolders& f, std::string_view type) {
   std::vector<std::string> lists{UserMimeApps(f)};
-  for (const std::string& d : f.configDirs) lists.push_back(d + "/mimeapps.list");
-  lists.push_back(f.dataHome + "/applications/mimeapps.list");
-  for (const std::string& d : f.dataDirs) lists.push_back(d + "/applications/mimeapps.list");
+  for (const std::string& d : f.configDirs) lists.push_back(JoinPath(d, "mimeapps.list"));
+  lists.push_back(JoinPath(f.dataHome, "applications/mimeapps.list"));
+  for (const std::string& d : f.dataDirs)
+    lists.push_back(JoinPath(d, "applications/mimeapps.list"));
   for (const std::string& path : lists) {
     const std::string app = DefaultInList(ReadText(path), type);
     if (!app.empty()) return app;
@@ -356,13 +360,14 @@ std::string DissociateExtension(const DesktopFolders& f, std::string_view ext, c
 std::vector<std::string> RemoveDesktopIntegration(const DesktopFolders& f, const Texts& texts) {
   std::vector<std::string> removed;
   if (QFile::remove(QString::fromStdString(EntryPath(f)))) removed.push_back(EntryPath(f));
-  const QDir packages(QString::fromStdString(f.dataHome + "/mime/packages"));
+  const QDir packages(QString::fromStdString(JoinPath(f.dataHome, "mime/packages")));
   for (const QString& name :
        packages.entryList({QStringLiteral("zorvanta-*.xml")}, QDir::Files, QDir::Name)) {
     if (QFile::remove(packages.filePath(name)))
       removed.push_back(packages.filePath(name).toStdString());
   }
-  for (const std::string& path : {UserMimeApps(f), f.dataHome + "/applications/mimeapps.list"}) {
+  for (const std::string& path :
+       {UserMimeApps(f), JoinPath(f.dataHome, "applications/mimeapps.list")}) {
     const std::string list = ReadText(path);
     const std::string kept = WithoutApplication(list, kDesktopEntryName);
     if (kept != Joined(Lines(list)) && Save(path, kept).empty())
@@ -372,6 +377,6 @@ std::vector<std::string> RemoveDesktopIntegration(const DesktopFolders& f, const
   return removed;
 }
 
-std::string PerUserDataFolder(const DesktopFolders& f) { return f.dataHome + "/Zorvanta"; }
+std::string PerUserDataFolder(const DesktopFolders& f) { return JoinPath(f.dataHome, "Zorvanta"); }
 
 }  // namespace zv

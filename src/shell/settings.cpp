@@ -14,6 +14,7 @@
 #include "formats/file_bytes.h"
 #include "formats/ini_import.h"
 #include "formats/number_text.h"
+#include "formats/path_text.h"
 #include "formats/text_decoding.h"
 #include "shell/desktop_files.h"
 #include "shell/registry.h"
@@ -88,8 +89,8 @@ void LoadSettings(SettingsStore& store, Model& m, const RegionalSettings& region
   m.MaxSpeed = NonZeroWhole(read("Max_Speed"), sep).value_or(kDefaultMaxSpeed);
   m.MaxNe = NonZeroWhole(read("Max_Ne"), sep).value_or(kDefaultMaxNe);
   m.ListFile = TextOr(read("List_File"), "ZO4.RAT");
-  m.ListPath = TextOr(read("List_Path"), m.AppPath + "/LIST");
-  m.DataPath = TextOr(read("Data_Path"), m.AppPath + "/DAT");
+  m.ListPath = TextOr(read("List_Path"), JoinPath(m.AppPath, "LIST"));
+  m.DataPath = TextOr(read("Data_Path"), JoinPath(m.AppPath, "DAT"));
   m.HisNum = NonZeroWhole(read("His_Num"), sep).value_or(6);
   m.MinPlan = NonZeroWhole(read("Min Plan"), sep).value_or(1);
   const std::string quickQuit = read("QuickQuit");

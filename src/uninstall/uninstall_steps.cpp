@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QString>
 
+#include "formats/path_text.h"
 #include "formats/regional_settings.h"
 #include "shell/file_types.h"
 
@@ -65,7 +66,7 @@ std::vector<std::string> FoldersLeft(SettingsStore& store, const DesktopFolders&
   std::string program = read("App Path");
   if (program.empty()) program = PerUserDataFolder(f);
   std::string plans = read("Data_Path");
-  if (plans.empty()) plans = program + "/DAT";
+  if (plans.empty()) plans = JoinPath(program, "DAT");
   program = CleanPath(program);
   plans = CleanPath(plans);
 
