@@ -132,10 +132,11 @@ void PlanPanel::BuildTable(QWidget* client) {
   shiftNe_->setAccessibleName(T(TextKey::ShiftNeSlider));
   checkNe_->setAccessibleName(T(TextKey::CheckNeSlider));
   tyre_->setAccessibleName(T(TextKey::TyreBoxName));
-  Label(table_, QStringLiteral("Label42"), T(TextKey::CheckCaption), TwipRect(2425, 3555, 600, 225),
-        HeadingStyle());
-  Label(table_, QStringLiteral("Label24"), T(TextKey::TyreCaption), TwipRect(3045, 3555, 600, 225),
-        HeadingStyle());
+  // The captions under the boxes shrink to their width where a language's words are longer.
+  FittedLabel(table_, QStringLiteral("Label42"), TwipRect(2425, 3555, 600, 225), HeadingStyle())
+      ->setText(T(TextKey::CheckCaption));
+  FittedLabel(table_, QStringLiteral("Label24"), TwipRect(3045, 3555, 600, 225), HeadingStyle())
+      ->setText(T(TextKey::TyreCaption));
   table_->hide();
 }
 

@@ -23,7 +23,8 @@ namespace {
 bool HasJapanese(const QString& s) {
   for (const QChar c : s) {
     const char16_t u = c.unicode();
-    if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF))
+    if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) ||
+        (u >= 0xFF00 && u <= 0xFFEF))
       return true;
   }
   return false;
@@ -63,11 +64,13 @@ std::vector<QString> ReadableTexts(QWidget& top) {
       for (int i = 0; i < c->count(); ++i) texts.push_back(c->itemText(i));
     if (auto* t = qobject_cast<QTableWidget*>(w)) {
       for (int i = 0; i < t->columnCount(); ++i)
-        if (t->horizontalHeaderItem(i) != nullptr) texts.push_back(t->horizontalHeaderItem(i)->text());
+        if (t->horizontalHeaderItem(i) != nullptr)
+          texts.push_back(t->horizontalHeaderItem(i)->text());
     }
   }
   for (QAction* a : top.findChildren<QAction*>()) {
-    if (auto* owner = qobject_cast<QWidget*>(a->parent()); owner != nullptr && owner->window() != &top)
+    if (auto* owner = qobject_cast<QWidget*>(a->parent());
+        owner != nullptr && owner->window() != &top)
       continue;
     if (!a->isVisible() || a->isSeparator()) continue;
     texts.push_back(a->text());
