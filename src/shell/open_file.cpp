@@ -21,15 +21,16 @@ OpenFileResult OpenFile(Model& m, const std::string& path, OpenFrom from, OpenFi
     case OpenKind::Unreadable:
       if (from == OpenFrom::CommandLine) {
         host.ShowBadCommandLine();
-      } else if (file.missing) {
+      } else if (file.outcome.kind == Fault::Missing) {
         host.ShowDialogMessage(from == OpenFrom::Dialog ? m.Texts(TextKey::FileNotExist)
                                                         : std::string());
       } else {
         // The file is there but cannot be read: say why (a named pipe, a loop of symbolic
         // links, no permission), as a failed read is reported elsewhere in the dialog.
         const auto name = file.path.filename().u8string();
-        host.ShowDialogMessage("cannot read " + std::string(name.begin(), name.end()) + ": " +
-                               file.error);
+        host.ShowDialogMessage(
+            m.Texts(TextKey::CannotReadFile, {ShownDetail(std::string(name.begin(), name.end())),
+                                              OutcomeText(m.Texts, file.outcome)}));
       }
       break;
     case OpenKind::Unknown:
@@ -47,8 +48,8 @@ OpenFileResult OpenFile(Model& m, const std::string& path, OpenFrom from, OpenFi
     case OpenKind::PlanOfLoaded: {
       host.AddHistory(path);
       const PlanLoad load = ReadPlan(m, *file.rest, file.path, host.View());
-      if (!load.ok) host.ShowDialogMessage(m.Texts(TextKey::UnknownFileType));
-      result.read = load.ok;
+      if (!load.ok()) host.ShowDialogMessage(m.Texts(TextKey::UnknownFileType));
+      result.read = load.ok();
       host.PlanRead(load);
       break;
     }
