@@ -207,6 +207,8 @@ std::string OutcomeText(const Texts& texts, const Outcome& o) {
 std::string OutcomeTextWithLine(const Texts& texts, const Outcome& o) {
   const std::string text = OutcomeText(texts, o);
   if (o.ok() || o.line <= 0) return text;
+  // A kind whose words name the line already says it.
+  if (texts(*FaultTextKey(o.kind)).find("%4") != std::string::npos) return text;
   return texts(TextKey::OutcomeAtLine, {text, std::to_string(o.line)});
 }
 

@@ -137,7 +137,8 @@ std::string SystemReasonText(const Texts& texts, int error);
 // Details are shown with their control characters escaped ("\x1B"), never as raw bytes.
 std::string OutcomeText(const Texts& texts, const Outcome& o);
 
-// The same with the line after it, where the outcome has one: "... (line 3)".
+// The same with the line after it, where the outcome has one and its words do not name it
+// already: "... (line 3)".
 std::string OutcomeTextWithLine(const Texts& texts, const Outcome& o);
 
 // Text from a file as it may be shown: control characters (C0, DEL and C1) and bytes that are

@@ -183,6 +183,9 @@ TEST(OutcomeTextWithLine, AddsTheLineWhereThereIsOne) {
             "\"wide\" は数値ではありません (タイヤ周長) (3 行目)");
   const Outcome whole = FaultAt(Fault::IsFolder);
   EXPECT_EQ(OutcomeTextWithLine(Texts(), whole), OutcomeText(Texts(), whole));
+  const Outcome named = With(Fault::FewerGearOptions, 14, "A-B");
+  EXPECT_EQ(OutcomeTextWithLine(Texts(), named), OutcomeText(Texts(), named))
+      << "the words name the line already";
 }
 
 // --- Text from a file as it is shown ---
