@@ -7,7 +7,8 @@
 // the windows and the command-line tool alike, in the language of the run.
 //
 //   const PlanLoad load = ReadPlan(m, in, file, view);
-//   if (!load.ok()) ReportError(Where(path, load.outcome.line), OutcomeText(texts, load.outcome));
+//   if (!load.ok()) message = OutcomeTextWithLine(m.Texts, load.outcome);
+//   // "\"wide\" is not a number (tyre length) (line 2)"
 
 #include <optional>
 #include <string>
