@@ -62,7 +62,9 @@ void BM_ReadMillionRowLog(benchmark::State& state) {
   const fs::path path = Log().Path();
   for (auto _ : state) {
     const zv::LoggerLog log = zv::ReadLoggerCsv(path);
-    if (!log.ok() || log.rowsRead != kRows) state.SkipWithError(log.message.c_str());
+    if (!log.ok() || log.rowsRead != kRows) {
+      state.SkipWithError(zv::OutcomeText(zv::Texts(), log.outcome).c_str());
+    }
     benchmark::DoNotOptimize(log.samples.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *

@@ -125,9 +125,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(!parsed.why.has_value(), "taken arguments have no refusal");
     CheckTaken(command, *parsed.options);
   } else if (parsed.why) {
-    Check(Placeholders(EnglishText(parsed.why->text)) == parsed.why->values.size(),
-          "a refusal fills every placeholder of its text");
-    Check(!parsed.why->Text().empty(), "a refusal says why");
+    const zv::CatalogueEntry& text = zv::CatalogueOf(parsed.why->text);
+    const std::size_t filled = parsed.why->value ? 1 : 0;
+    Check(Placeholders(text.english) == filled && Placeholders(text.japanese) == filled,
+          "a refusal fills every placeholder of its text, in both languages");
+    for (const zv::Lang lang : {zv::Lang::English, zv::Lang::Japanese}) {
+      const std::string why = parsed.why->Text(zv::Texts(lang));
+      Check(!why.empty(), "a refusal says why");
+      Check(std::none_of(why.begin(), why.end(),
+                         [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
+            "a refusal shows no control characters of what was typed");
+    }
   } else {
     Check(!command.spec.unknownOption || !command.spec.fileCount,
           "only a command without texts refuses with the usage alone");

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the data-file reader (as a plan of the sample machine), to the
 // reference and quick-ratio readers and to the combination-file reader: nothing may crash,
-// hang or trip a sanitizer or a bounds assertion.
+// hang or trip a sanitizer or a bounds assertion; a refused plan says what and where, and a
+// file the reference readers can read at all is read.
 #include <cstddef>
 #include <cstdint>
 
@@ -14,10 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto bytes = zv::fuzz::Text(data, size);
   {
     zv::Model m = SampleMachine();
-    zv::ItemReader in(zv::DecodeToUtf8(bytes, zv::LegacyEncoding::Windows1252));
+    const std::string text = zv::DecodeToUtf8(bytes, zv::LegacyEncoding::Windows1252);
+    zv::ItemReader in(text);
     in.ReadItem();
     zv::ChangeView view;
-    zv::ReadPlan(m, in, "fuzz.zo4", view);
+    const zv::PlanLoad load = zv::ReadPlan(m, in, "fuzz.zo4", view);
+    if (!load.ok()) zv::fuzz::CheckRefusal(load.outcome, text);
     zv::RecalcSpeedTable(m);
   }
   static const zv::fuzz::ScratchFile file("zo4");
@@ -26,11 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zv::Model m = SampleMachine();
     m.DecimalSep = quick ? ',' : '.';
     const auto name = file.Path().filename().string();
-    if (quick) {
-      zv::ReadQuickRatioFile(m, file.Path().parent_path(), name, zv::LegacyEncoding::ShiftJis);
-    } else {
-      zv::ReadReferenceFile(m, file.Path().parent_path(), name, zv::LegacyEncoding::Windows1252);
-    }
+    const zv::ReferenceRead read = quick
+                                       ? zv::ReadQuickRatioFile(m, file.Path().parent_path(), name,
+                                                                zv::LegacyEncoding::ShiftJis)
+                                       : zv::ReadReferenceFile(m, file.Path().parent_path(), name,
+                                                               zv::LegacyEncoding::Windows1252);
+    zv::fuzz::Check(read.ok() || size > zv::kMaxDataFileBytes,
+                    "a reference file that is a regular file of its size is read");
     zv::RecalcSpeedTable(m);
   }
   {

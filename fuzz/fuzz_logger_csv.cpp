@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the data-logger reader, with the columns found by name and, when
 // they are not recognised, chosen from the header it reports, and sums the samples up per gear
 // of the sample machine: nothing may crash, hang or trip a sanitizer. The lines of the text
-// must not depend on the pieces it arrives in.
+// must not depend on the pieces it arrives in; a refusal says what and where.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,19 +14,9 @@
 #include "formats/csv_lines.h"
 #include "formats/logger_csv.h"
 #include "formats/machine_file.h"
+#include "fuzz_support.h"
 
 namespace {
-
-const zv::Model& SampleMachine() {
-  static const zv::Model machine = [] {
-    zv::Model m;
-    zv::ApplyDefaultSettings(m);
-    zv::LoadMachineFile(m, std::filesystem::path(ZV_SAMPLE_DIR) / "ZO4.RAT",
-                        zv::LegacyEncoding::Windows1252);
-    return m;
-  }();
-  return machine;
-}
 
 std::vector<std::string> Lines(std::string_view bytes, std::size_t pieceSize) {
   std::vector<std::string> lines;
@@ -49,16 +39,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   zv::LogReadOptions options;
   options.legacy = size % 2 == 0 ? zv::LegacyEncoding::Windows1252 : zv::LegacyEncoding::ShiftJis;
   zv::LoggerLog log = zv::ParseLoggerCsv(bytes, options);
+  if (!log.ok()) zv::fuzz::CheckRefusal(log.outcome, bytes);
   if (!log.ok() && log.columns.size() >= 2) {
     options.rpmColumn = zv::LogColumnRef{log.columns.front().name, 1};
     options.speedColumn = zv::LogColumnRef{log.columns.back().name, 2};
     log = zv::ParseLoggerCsv(bytes, options);
+    if (!log.ok()) zv::fuzz::CheckRefusal(log.outcome, bytes);
     options.speedColumn->occurrence = 1;
     log = zv::ParseLoggerCsv(bytes, options);
+    if (!log.ok()) zv::fuzz::CheckRefusal(log.outcome, bytes);
   }
   if (log.ok()) {
-    const zv::LogSummary summary = zv::SummariseLog(SampleMachine(), log.samples);
-    zv::Model m = SampleMachine();
+    const zv::LogSummary summary = zv::SummariseLog(zv::fuzz::SampleMachine(), log.samples);
+    zv::Model m = zv::fuzz::SampleMachine();
     zv::TakeLogAsRequest(m, zv::RequestFromLog(summary));
   }
   return 0;

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the machine-file reader and, when they load, computes the
 // speed table for every option the window offers: nothing may crash, hang or trip a
-// sanitizer or a bounds assertion.
+// sanitizer or a bounds assertion; a refusal and each skipped statement say what and where.
 #include <cstddef>
 #include <cstdint>
 
@@ -14,7 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zv::Model m;
     m.DecimalSep = legacy == zv::LegacyEncoding::ShiftJis ? '.' : ',';
     zv::ApplyDefaultSettings(m);
-    const auto report = zv::LoadMachineText(m, zv::DecodeToUtf8(bytes, legacy));
+    const std::string text = zv::DecodeToUtf8(bytes, legacy);
+    const auto report = zv::LoadMachineText(m, text);
+    if (!report.ok()) zv::fuzz::CheckRefusal(report.outcome, text);
+    for (const zv::Outcome& skipped : report.skipped) zv::fuzz::CheckRefusal(skipped, text);
     if (report.ok()) {
       zv::RecalcSpeedTable(m);
       // Step through every option the window would offer.

@@ -25,13 +25,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 (file.kind == OpenKind::MachineFile || file.kind == OpenKind::PlanOfLoaded),
             "the reader is handed on only to a file that is read next");
       Check(zv::FolderOf(file.path) == "/plans", "the folder of the opened file is its own");
+      const zv::Outcome notPlan = zv::NotPlanOfLoaded(*loaded, file);
+      Check(notPlan.ok() == (file.kind == OpenKind::PlanOfLoaded),
+            "only a plan of the loaded machine is one");
+      const std::string text = zv::DecodeToUtf8(bytes, legacy);
+      if (!notPlan.ok()) zv::fuzz::CheckRefusal(notPlan, text);
       zv::Model m = *loaded;
       if (file.kind == OpenKind::MachineFile) {
-        if (zv::ReadMachineFile(m, *file.rest).ok()) zv::RecalcSpeedTable(m);
+        const auto report = zv::ReadMachineFile(m, *file.rest);
+        if (report.ok()) {
+          zv::RecalcSpeedTable(m);
+        } else {
+          zv::fuzz::CheckRefusal(report.outcome, text);
+        }
       } else if (file.kind == OpenKind::PlanOfLoaded) {
         Check(!loaded->MachineKey.empty(), "a plan is read only for a loaded machine");
         zv::ChangeView view;
-        zv::ReadPlan(m, *file.rest, file.path, view);
+        const zv::PlanLoad load = zv::ReadPlan(m, *file.rest, file.path, view);
+        if (!load.ok()) zv::fuzz::CheckRefusal(load.outcome, text);
       }
     }
   }

@@ -36,16 +36,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       zv::ChangeView view;
       view.title = "fuzz.zo4 - Changed";
       const zv::PlanLoad load = zv::Restore(m, view, legacy);
-      if (!load.ok) {
+      if (!load.ok()) {
         Check(SamePlan(m, before) && m.Mode == before.Mode,
               "a snapshot that does not read leaves the plan as it was");
+        zv::fuzz::CheckRefusal(load.outcome, zv::DecodeToUtf8(zv::fuzz::Text(data, size), legacy));
         continue;
       }
       zv::RecalcSpeedTable(m);
       // The program writes the snapshot again after each load and save.
-      Check(zv::WriteSnapshot(m).empty(), "the snapshot is written again");
+      Check(zv::WriteSnapshot(m).ok(), "the snapshot is written again");
       zv::Model again = m;
-      Check(zv::Restore(again, view, legacy).ok, "a snapshot the program wrote reads back");
+      Check(zv::Restore(again, view, legacy).ok(), "a snapshot the program wrote reads back");
       Check(SamePlan(again, m), "a written snapshot restores the same plan");
     }
   }

@@ -14,6 +14,7 @@
 
 #include "formats/machine_file.h"
 #include "model/model.h"
+#include "model/outcome.h"
 
 namespace zv::fuzz {
 
@@ -28,6 +29,35 @@ inline void Check(bool kept, const char* promise) {
 // The fuzz input as text.
 inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
+}
+
+// The lines of a text as the readers count them: a CR LF, a LF or a CR ends each.
+inline long LineCount(std::string_view text) {
+  long ends = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+      ++ends;
+    }
+  }
+  return ends + 1;
+}
+
+// What a refusal promises: a kind the catalogue words in both languages, without a control
+// character of the input in the words, and a line within the text the reader was given (0 for
+// the text as a whole; the line after the last where the text ends too early).
+inline void CheckRefusal(const Outcome& o, std::string_view text) {
+  Check(FaultTextKey(o.kind).has_value(), "a refused input's outcome has a kind");
+  Check(o.line >= 0 && o.line <= LineCount(text), "the line of a refusal lies within the input");
+  static const Texts kEnglish(Lang::English);
+  static const Texts kJapanese(Lang::Japanese);
+  for (const Texts* texts : {&kEnglish, &kJapanese}) {
+    const std::string words = OutcomeText(*texts, o);
+    Check(!words.empty(), "a refusal is worded");
+    for (const char c : words) {
+      const auto byte = static_cast<unsigned char>(c);
+      Check(byte >= 0x20 && byte != 0x7F, "a refusal shows no control characters");
+    }
+  }
 }
 
 // The sample machine ZO4 with the built-in settings, as the program starts on it.

@@ -45,22 +45,23 @@ CompareEntry EntryOfPlan(const Model& m) {
 CompareRead ReadCompareEntry(const Model& m, const std::filesystem::path& file,
                              LegacyEncoding legacy) {
   CompareRead read;
-  const OpenedFile opened = OpenAndClassify(m, file, legacy);
-  if (opened.kind == OpenKind::Unreadable) {
-    read.error = opened.error;
+  // Read once: the kind and the values come from the same bytes.
+  const auto bytes = ReadFileBytes(file, kMaxDataFileBytes);
+  if (!bytes.ok()) {
+    read.outcome = bytes.outcome;
     return read;
   }
+  const OpenedFile opened = ClassifyFileBytes(m, file, bytes.bytes, legacy);
   if (opened.kind == OpenKind::MachineFile || opened.kind == OpenKind::Unknown) {
-    read.error = "not a data file: it must begin with FROM:";
+    read.outcome = FaultAt(Fault::NotDataFile, 1);
     return read;
   }
   // The rest of the file after its first item, read like any data file.
-  const auto bytes = ReadFileBytes(file, kMaxDataFileBytes);
   ItemReader in(DecodeToUtf8(bytes.bytes, legacy));
   in.ReadItem();
   const PlanFileRead values = ParsePlanFile(in, m.DecimalSep);
-  if (!values.ok) {
-    read.error = "line " + std::to_string(values.fault.line) + ": " + values.fault.message;
+  if (!values.ok()) {
+    read.outcome = values.outcome;
     return read;
   }
   const PlanFileValues& v = values.values;

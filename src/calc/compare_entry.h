@@ -9,6 +9,7 @@
 #include "formats/data_file.h"
 #include "formats/text_decoding.h"
 #include "model/model.h"
+#include "model/outcome.h"
 
 namespace zv {
 
@@ -30,12 +31,13 @@ struct CompareEntry {
 CompareEntry EntryOfPlan(const Model& m);
 
 struct CompareRead {
-  std::string error;  // why the file cannot be compared; empty when entry holds it
+  Outcome outcome;  // why the file cannot be compared; ok when entry holds it
   CompareEntry entry;
-  bool ok() const { return error.empty(); }
+  bool ok() const { return outcome.ok(); }
 };
 
-// A data file as an entry: read whole, refused with the reason when it does not read.
+// A data file as an entry: read whole, refused with the reason when it does not read (a
+// machine file or any other file that is no data file: Fault::NotDataFile).
 CompareRead ReadCompareEntry(const Model& m, const std::filesystem::path& file,
                              LegacyEncoding legacy);
 

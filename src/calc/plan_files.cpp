@@ -29,13 +29,9 @@ PlanLoad ReadPlan(Model& m, ItemReader& in, const std::filesystem::path& file, C
   PlanLoad load;
   // Read into a copy: a file that breaks halfway must not leave a mixed plan.
   Model next = m;
-  const auto values = ReadPlanValues(next, in, true);
-  if (!values.ok) {
-    load.fault = values.fault;
-    return load;
-  }
+  load.outcome = ReadPlanValues(next, in, true);
+  if (!load.ok()) return load;
   m = std::move(next);
-  load.ok = true;
   m.PendingAction = PendingAction::None;  // a load that waited behind the question is done
   const auto u8 = file.u8string();
   m.OpenedPath.assign(u8.begin(), u8.end());
@@ -47,29 +43,29 @@ PlanLoad ReadPlan(Model& m, ItemReader& in, const std::filesystem::path& file, C
   view.title = PlanTitle(m, std::string(name.begin(), name.end()));
   m.Mode = Mode::Change;
   ShowAsReference(m, load, view);
-  load.snapshotError = WriteSnapshot(m);
+  load.snapshot = WriteSnapshot(m);
   return load;
 }
 
-std::string WriteSnapshot(Model& m) {
+Outcome WriteSnapshot(Model& m) {
   if (m.TempFile.empty()) return {};
   // Rewritten in place: the instance holds a lock on this very file.
-  const std::string error = OverwriteFile(PathFromUtf8(m.TempFile), PlanText(m));
+  Outcome outcome = OverwriteFile(PathFromUtf8(m.TempFile), PlanText(m));
   m.NoChangeTrack = 0;
-  return error;
+  return outcome;
 }
 
 PlanSave WritePlan(Model& m, const std::filesystem::path& path, ChangeView& view) {
   PlanSave save;
   if (m.MachineKey.empty()) {
-    save.error = "no machine file is loaded: a plan needs its machine";
+    save.outcome = FaultAt(Fault::NoMachineLoaded);
     return save;
   }
-  save.error = SaveFileAtomically(path, PlanText(m));
+  save.outcome = SaveFileAtomically(path, PlanText(m));
   if (!save.ok()) return save;
   const auto u8 = path.u8string();
   m.CurrentDataFile.assign(u8.begin(), u8.end());
-  save.snapshotError = WriteSnapshot(m);
+  save.snapshot = WriteSnapshot(m);
   m.Changed = Changed::No;
   m.ExtraChange = YesNo::No;  // what was typed before is saved now
   view.OfferRestore(true);
@@ -80,7 +76,7 @@ PlanLoad Restore(Model& m, ChangeView& view, LegacyEncoding legacy) {
   PlanLoad load;
   const auto file = ReadFileBytes(PathFromUtf8(m.TempFile), kMaxDataFileBytes);
   if (!file.ok()) {
-    load.fault = {0, "the snapshot " + m.TempFile + " cannot be read: " + file.error};
+    load.outcome = file.outcome;
     return load;
   }
   // Read into a copy: a damaged snapshot must not leave a half-restored plan.
@@ -89,13 +85,9 @@ PlanLoad Restore(Model& m, ChangeView& view, LegacyEncoding legacy) {
   restored.ExtraChange = YesNo::No;
   ItemReader in(DecodeToUtf8(file.bytes, legacy));
   in.ReadLine();  // "FROM:" line
-  const auto values = ReadPlanValues(restored, in, false);
-  if (!values.ok) {
-    load.fault = values.fault;
-    return load;
-  }
+  load.outcome = ReadPlanValues(restored, in, false);
+  if (!load.ok()) return load;
   m = std::move(restored);
-  load.ok = true;
   if (m.Mode != Mode::Data) m.Mode = Mode::Change;
   ShowAsReference(m, load, view);
   view.title = WithoutSuffix(view.title, m.ChangedSuffix);

@@ -16,15 +16,16 @@
 #include "formats/item_reader.h"
 #include "formats/text_decoding.h"
 #include "model/model.h"
+#include "model/outcome.h"
 
 namespace zv {
 
 struct PlanLoad {
-  bool ok = false;  // false: a read fault; the model is exactly as it was
-  DataFileFault fault;
+  Outcome outcome;            // not ok: a read fault; the model is exactly as it was
   bool inconsistent = false;  // the file's speeds do not follow from its selections
   SpeedTableTexts texts;      // the table after the consistency recalculation
-  std::string snapshotError;  // the snapshot could not be written (the load itself holds)
+  Outcome snapshot;           // the snapshot could not be written (the load itself holds)
+  bool ok() const { return outcome.ok(); }
 };
 
 // Reads the rest of a data file of the loaded machine (the reader stands after line 1's
@@ -34,18 +35,18 @@ struct PlanLoad {
 PlanLoad ReadPlan(Model& m, ItemReader& in, const std::filesystem::path& file, ChangeView& view);
 
 struct PlanSave {
-  std::string error;  // empty when the file was saved; else nothing was changed
-  std::string snapshotError;
-  bool ok() const { return error.empty(); }
+  Outcome outcome;   // ok when the file was saved; else nothing was changed
+  Outcome snapshot;  // the snapshot could not be written (the save itself holds)
+  bool ok() const { return outcome.ok(); }
 };
 
 // Writes the plan to path without ever destroying the old file, then the snapshot. Without
-// a machine nothing is written.
+// a machine nothing is written (Fault::NoMachineLoaded).
 PlanSave WritePlan(Model& m, const std::filesystem::path& path, ChangeView& view);
 
 // Writes the plan to the instance's snapshot file TempFile and turns change tracking on
-// again. Returns why it failed, or nothing. Without a TempFile nothing is written.
-std::string WriteSnapshot(Model& m);
+// again. Returns why it failed. Without a TempFile nothing is written.
+Outcome WriteSnapshot(Model& m);
 
 // Reads the snapshot back into the plan. A snapshot that cannot be read changes nothing.
 // Nothing but the snapshot is read, so the plan keeps DataPath and its title (without the

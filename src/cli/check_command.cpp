@@ -8,12 +8,11 @@
 
 namespace zv::cli {
 
-int RunCheck(const std::vector<std::string>& args) {
-  const RegionalSettings regional = ReadRegionalSettings();
-  const ParsedOptions parsed = ParseOptions(kCheckCommand, args, regional.decimalSep);
-  if (!parsed.options) return ReportUsageError(parsed.why);
+int RunCheck(const std::vector<std::string>& args, const CliLocale& locale) {
+  const ParsedOptions parsed = ParseOptions(kCheckCommand, args, locale.regional.decimalSep);
+  if (!parsed.options) return ReportUsageError(locale.texts, parsed.why);
   Model m;
-  if (!LoadMachineForCli(m, parsed.options->machinePath, regional)) return kExitBadFile;
+  if (!LoadMachineForCli(m, parsed.options->machinePath, locale)) return kExitBadFile;
 
   int gearsWithoutOption = 0;
   for (int g = 1; g <= kGearCount; ++g) {

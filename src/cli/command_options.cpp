@@ -14,23 +14,23 @@ constexpr int kHighestNe = static_cast<int>(kEngineSpeedRange.hi);
 
 // The options more than one command takes.
 constexpr OptionSpec kJson{"--json", {}, NoValue{&O::json}, std::nullopt};
-constexpr OptionSpec kUnit{"--unit", {}, UnitValue{&O::unit}, CliText::UnitValue};
-constexpr OptionSpec kTyre{"--tyre", {}, TyreValue{&O::tyre}, CliText::TyreValue};
+constexpr OptionSpec kUnit{"--unit", {}, UnitValue{&O::unit}, TextKey::CliUnitValue};
+constexpr OptionSpec kTyre{"--tyre", {}, TyreValue{&O::tyre}, TextKey::CliTyreValue};
 constexpr OptionSpec kShiftNe{
-    "--shift-ne", {}, WholeValue{kLowestNe, kHighestNe, &O::shiftNe}, CliText::EngineSpeedValue};
+    "--shift-ne", {}, WholeValue{kLowestNe, kHighestNe, &O::shiftNe}, TextKey::CliEngineSpeedValue};
 constexpr OptionSpec kCheckNe{
-    "--check-ne", {}, WholeValue{kLowestNe, kHighestNe, &O::checkNe}, CliText::EngineSpeedValue};
+    "--check-ne", {}, WholeValue{kLowestNe, kHighestNe, &O::checkNe}, TextKey::CliEngineSpeedValue};
 constexpr OptionSpec kRpmColumn{
-    "--rpm-column", {}, LogColumnValue{&O::rpmColumn}, CliText::LogColumnValue};
+    "--rpm-column", {}, LogColumnValue{&O::rpmColumn}, TextKey::CliLogColumnValue};
 constexpr OptionSpec kSpeedColumn{
-    "--speed-column", {}, LogColumnValue{&O::speedColumn}, CliText::LogColumnValue};
+    "--speed-column", {}, LogColumnValue{&O::speedColumn}, TextKey::CliLogColumnValue};
 
 // The files: the machine first, then a plan file that may be left out.
 constexpr FileArgument kMachine{&O::machinePath, true};
 constexpr FileArgument kPlan{&O::planPath, false};
 
 // table MACHINE.RAT [PLANFILE]
-constexpr OptionSpec kWrite{"--write", {}, FileNameValue{&O::writePath}, CliText::WriteValue};
+constexpr OptionSpec kWrite{"--write", {}, FileNameValue{&O::writePath}, TextKey::CliWriteValue};
 constexpr OptionSpec kTableOptions[] = {kJson, kUnit, kTyre, kShiftNe, kCheckNe, kWrite};
 constexpr FileArgument kTableFiles[] = {kMachine, kPlan};
 
@@ -42,21 +42,22 @@ constexpr OptionSpec kSearchOptions[] = {
     kShiftNe,
     kRpmColumn,
     kSpeedColumn,
-    {"--speeds", {}, SpeedsValue{&O::speeds, CliText::SpeedsRange}, CliText::SpeedsCount},
-    {"--speeds-from-log", {}, FileNameValue{&O::logPath}, CliText::SpeedsFromLogValue},
-    {"--manual", {}, ManualValue{&O::manual}, CliText::ManualValue},
-    {"--priority", {}, WholeValue{1, kGearCount, &O::priority}, CliText::PriorityValue},
-    {"--min-plan", {}, WholeValue{1, 9999, &O::minPlan}, CliText::MinPlanValue},
+    {"--speeds", {}, SpeedsValue{&O::speeds, TextKey::CliSpeedsRange}, TextKey::CliSpeedsCount},
+    {"--speeds-from-log", {}, FileNameValue{&O::logPath}, TextKey::CliSpeedsFromLogValue},
+    {"--manual", {}, ManualValue{&O::manual}, TextKey::CliManualValue},
+    {"--priority", {}, WholeValue{1, kGearCount, &O::priority}, TextKey::CliPriorityValue},
+    {"--min-plan", {}, WholeValue{1, 9999, &O::minPlan}, TextKey::CliMinPlanValue},
 };
 constexpr FileArgument kSearchFiles[] = {kMachine};
 
 std::optional<CliMessage> SearchRules(const CliOptions& o) {
-  if (o.speeds && o.logPath) return CliMessage{CliText::SearchSpeedsTwice, {}};
-  if (!o.speeds && !o.logPath) return CliMessage{CliText::SearchNeedsSpeeds, {}};
+  if (o.speeds && o.logPath) return CliMessage{TextKey::CliSearchSpeedsTwice, std::nullopt};
+  if (!o.speeds && !o.logPath) return CliMessage{TextKey::CliSearchNeedsSpeeds, std::nullopt};
   if (!o.logPath && (o.rpmColumn || o.speedColumn)) {
-    return CliMessage{CliText::SearchColumnsWithoutLog, {}};
+    return CliMessage{TextKey::CliSearchColumnsWithoutLog, std::nullopt};
   }
-  if (!o.manual.empty() && o.priority) return CliMessage{CliText::SearchPriorityWithManual, {}};
+  if (!o.manual.empty() && o.priority)
+    return CliMessage{TextKey::CliSearchPriorityWithManual, std::nullopt};
   return std::nullopt;
 }
 
@@ -70,15 +71,15 @@ constexpr OptionSpec kRenderOptions[] = {
     kTyre,
     kShiftNe,
     kCheckNe,
-    {"-o", "--output", FileNameValue{&O::outPath}, CliText::OutputValue},
-    {"--size", {}, SizeValue{&O::size}, CliText::SizeValue},
+    {"-o", "--output", FileNameValue{&O::outPath}, TextKey::CliOutputValue},
+    {"--size", {}, SizeValue{&O::size}, TextKey::CliSizeValue},
     {"--gear-pairs", {}, NoValue{&O::gearPairs}, std::nullopt},
 };
 constexpr FileArgument kRenderFiles[] = {kMachine, kPlan};
 
 std::optional<CliMessage> RenderRules(const CliOptions& o) {
-  if (!o.outPath) return CliMessage{CliText::RenderNeedsOutput, {}};
-  if (!SheetFileFor(*o.outPath)) return CliMessage{CliText::RenderOutputType, {*o.outPath}};
+  if (!o.outPath) return CliMessage{TextKey::CliRenderNeedsOutput, std::nullopt};
+  if (!SheetFileFor(*o.outPath)) return CliMessage{TextKey::CliRenderOutputType, *o.outPath};
   return std::nullopt;
 }
 
@@ -87,14 +88,14 @@ constexpr FileArgument kCheckFiles[] = {kMachine};
 
 }  // namespace
 
-const CommandSpec kTableCommand{kTableOptions, kTableFiles, CliText::UnknownOption,
-                                CliText::TableArguments};
-const CommandSpec kSearchCommand{kSearchOptions, kSearchFiles, CliText::UnknownOption,
-                                 CliText::SearchArguments, SearchRules};
-const CommandSpec kLogSummaryCommand{kLogSummaryOptions, kLogSummaryFiles, CliText::UnknownOption,
-                                     CliText::LogSummaryArguments};
-const CommandSpec kRenderCommand{kRenderOptions, kRenderFiles, CliText::UnknownOption,
-                                 CliText::RenderArguments, RenderRules};
+const CommandSpec kTableCommand{kTableOptions, kTableFiles, TextKey::CliUnknownOption,
+                                TextKey::CliTableArguments};
+const CommandSpec kSearchCommand{kSearchOptions, kSearchFiles, TextKey::CliUnknownOption,
+                                 TextKey::CliSearchArguments, SearchRules};
+const CommandSpec kLogSummaryCommand{kLogSummaryOptions, kLogSummaryFiles,
+                                     TextKey::CliUnknownOption, TextKey::CliLogSummaryArguments};
+const CommandSpec kRenderCommand{kRenderOptions, kRenderFiles, TextKey::CliUnknownOption,
+                                 TextKey::CliRenderArguments, RenderRules};
 const CommandSpec kCheckCommand{{}, kCheckFiles, std::nullopt, std::nullopt};
 
 }  // namespace zv::cli

@@ -1,7 +1,7 @@
 #pragma once
 // What each command of zorvanta-cli takes: its options, the files it names and the rules
 // between them, read by ParseOptions (option_parser.h). The usage text says the same to the
-// user (usage_text.cpp).
+// user (the catalogue's CliUsage).
 
 #include "cli/option_parser.h"
 

@@ -1,19 +1,18 @@
 #pragma once
-// The subcommands of zorvanta-cli. Each takes the arguments after its name and returns
-// the process exit code.
+// The subcommands of zorvanta-cli. Each takes the arguments after its name and the locale the
+// tool read when it started, and returns the process exit code.
 
 #include <string>
 #include <vector>
 
+#include "cli/cli_texts.h"
+
 namespace zv::cli {
 
-int RunTable(const std::vector<std::string>& args);
-int RunCheck(const std::vector<std::string>& args);
-int RunSearch(const std::vector<std::string>& args);
-int RunRender(const std::vector<std::string>& args);
-int RunLogSummary(const std::vector<std::string>& args);
-
-// The usage text of the whole tool.
-std::string UsageText();
+int RunTable(const std::vector<std::string>& args, const CliLocale& locale);
+int RunCheck(const std::vector<std::string>& args, const CliLocale& locale);
+int RunSearch(const std::vector<std::string>& args, const CliLocale& locale);
+int RunRender(const std::vector<std::string>& args, const CliLocale& locale);
+int RunLogSummary(const std::vector<std::string>& args, const CliLocale& locale);
 
 }  // namespace zv::cli

@@ -2,14 +2,13 @@
 
 #include <iostream>
 
-#include "cli/commands.h"
 #include "cli/exit_codes.h"
 
 namespace zv::cli {
 namespace {
 
-void Report(CliText frame, const std::string& where, const std::string& what) {
-  std::cerr << "zorvanta-cli: " << FillText(frame, {where, what}) << "\n";
+void Report(const Texts& texts, TextKey frame, const std::string& where, const std::string& what) {
+  std::cerr << "zorvanta-cli: " << texts(frame, {ShownDetail(where), what}) << "\n";
 }
 
 }  // namespace
@@ -18,22 +17,26 @@ std::string Where(const std::string& path, long line) {
   return line > 0 ? path + ":" + std::to_string(line) : path;
 }
 
-int ReportUsageError(const std::optional<CliMessage>& why) {
-  if (why) std::cerr << "zorvanta-cli: " << why->Text() << "\n";
-  std::cerr << UsageText();
+int ReportUsageError(const Texts& texts, const std::optional<CliMessage>& why) {
+  if (why) std::cerr << "zorvanta-cli: " << why->Text(texts) << "\n";
+  std::cerr << UsageText(texts);
   return kExitUsage;
 }
 
-void ReportError(const std::string& where, const std::string& what) {
-  Report(CliText::ErrorLine, where, what);
+void ReportError(const Texts& texts, const std::string& where, const std::string& what) {
+  Report(texts, TextKey::CliErrorLine, where, what);
 }
 
-void ReportWarning(const std::string& where, const std::string& what) {
-  Report(CliText::WarningLine, where, what);
+void ReportWarning(const Texts& texts, const std::string& where, const std::string& what) {
+  Report(texts, TextKey::CliWarningLine, where, what);
 }
 
-void ReportNote(const std::string& where, const std::string& what) {
-  Report(CliText::NoteLine, where, what);
+void ReportNote(const Texts& texts, const std::string& where, const std::string& what) {
+  Report(texts, TextKey::CliNoteLine, where, what);
+}
+
+void ReportOutcome(const Texts& texts, const std::string& path, const Outcome& outcome) {
+  ReportError(texts, Where(path, outcome.line), OutcomeText(texts, outcome));
 }
 
 }  // namespace zv::cli

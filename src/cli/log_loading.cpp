@@ -6,28 +6,29 @@
 namespace zv::cli {
 
 std::optional<LoggerLog> LoadLogForCli(const std::string& path, const LogColumnOptions& columns,
-                                       const RegionalSettings& regional) {
+                                       const CliLocale& locale) {
+  const Texts& texts = locale.texts;
   LogReadOptions options;
   options.rpmColumn = columns.rpm;
   options.speedColumn = columns.speed;
-  options.legacy = regional.legacyEncoding;
+  options.legacy = locale.regional.legacyEncoding;
   LoggerLog log = ReadLoggerCsv(PathFromUtf8(path), options);
   if (!log.ok()) {
-    ReportError(Where(path, log.faultLine), log.message);
-    if (log.fault == LogFault::ColumnsUnknown || log.fault == LogFault::ColumnMissing) {
+    ReportOutcome(texts, path, log.outcome);
+    if (LogColumnsUnrecognised(log.outcome) || LogColumnNotFound(log.outcome)) {
       std::string names;
       for (const auto& column : log.columns) {
-        names += (names.empty() ? "\"" : ", \"") + column.name + "\"";
+        names += (names.empty() ? "\"" : ", \"") + ShownDetail(column.name) + "\"";
       }
-      ReportNote(Where(path, log.headerLine), FillText(CliText::LogColumnsAre, {names}));
+      ReportNote(texts, Where(path, log.headerLine), texts(TextKey::CliLogColumnsAre, {names}));
     }
     return std::nullopt;
   }
   if (log.rowsSkipped == 1) {
-    ReportWarning(Where(path, log.firstSkippedLine), FillText(CliText::LogRowSkipped));
+    ReportWarning(texts, Where(path, log.firstSkippedLine), texts(TextKey::CliLogRowSkipped));
   } else if (log.rowsSkipped > 1) {
-    ReportWarning(Where(path, log.firstSkippedLine),
-                  FillText(CliText::LogRowsSkipped, {std::to_string(log.rowsSkipped)}));
+    ReportWarning(texts, Where(path, log.firstSkippedLine),
+                  texts(TextKey::CliLogRowsSkipped, {std::to_string(log.rowsSkipped)}));
   }
   return log;
 }

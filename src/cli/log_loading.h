@@ -6,8 +6,8 @@
 #include <string>
 
 #include "calc/log_summary.h"
+#include "cli/cli_texts.h"
 #include "formats/logger_csv.h"
-#include "formats/regional_settings.h"
 
 namespace zv::cli {
 
@@ -21,6 +21,6 @@ struct LogColumnOptions {
 // (with the file and line, and the columns when they were not recognised). Nothing when the
 // log was refused.
 std::optional<LoggerLog> LoadLogForCli(const std::string& path, const LogColumnOptions& columns,
-                                       const RegionalSettings& regional);
+                                       const CliLocale& locale);
 
 }  // namespace zv::cli

@@ -69,16 +69,16 @@ void PrintSummary(const std::string& path, const LoggerLog& log, const LogSummar
 
 }  // namespace
 
-int RunLogSummary(const std::vector<std::string>& args) {
-  const RegionalSettings regional = ReadRegionalSettings();
+int RunLogSummary(const std::vector<std::string>& args, const CliLocale& locale) {
+  const RegionalSettings& regional = locale.regional;
   const ParsedOptions parsed = ParseOptions(kLogSummaryCommand, args, regional.decimalSep);
-  if (!parsed.options) return ReportUsageError(parsed.why);
+  if (!parsed.options) return ReportUsageError(locale.texts, parsed.why);
   const CliOptions& o = *parsed.options;
   Model m;
-  if (!PreparePlan(m, o, regional)) return kExitBadFile;
+  if (!PreparePlan(m, o, locale)) return kExitBadFile;
   // The command's files hold that a log is named.
   const std::string& logPath = *o.logPath;
-  const auto log = LoadLogForCli(logPath, {o.rpmColumn, o.speedColumn}, regional);
+  const auto log = LoadLogForCli(logPath, {o.rpmColumn, o.speedColumn}, locale);
   if (!log) return kExitBadFile;
   const LogSummary summary = SummariseLog(m, log->samples);
   if (o.json) {

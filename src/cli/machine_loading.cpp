@@ -7,53 +7,48 @@
 
 namespace zv::cli {
 
-bool LoadMachineForCli(Model& m, const std::string& path, const RegionalSettings& regional) {
+bool LoadMachineForCli(Model& m, const std::string& path, const CliLocale& locale) {
+  const RegionalSettings& regional = locale.regional;
+  const Texts& texts = locale.texts;
   m.DecimalSep = regional.decimalSep;
   m.ThousandSep = regional.thousandSep;
   m.JapanLocale = regional.country == kCountryJapan ? 1 : 0;
   ApplyDefaultSettings(m);
   const auto report = LoadMachineFile(m, PathFromUtf8(path), regional.legacyEncoding);
-  for (const auto& p : report.skipped) {
-    ReportWarning(Where(path, p.line), FillText(CliText::StatementSkipped, {p.message}));
+  for (const Outcome& skipped : report.skipped) {
+    ReportWarning(texts, Where(path, skipped.line),
+                  texts(TextKey::CliStatementSkipped, {OutcomeText(texts, skipped)}));
   }
   if (report.moreSkipped > 0) {
-    ReportWarning(path,
-                  FillText(CliText::MoreStatementsSkipped, {std::to_string(report.moreSkipped)}));
+    ReportWarning(texts, path,
+                  texts(TextKey::CliMoreStatementsSkipped, {std::to_string(report.moreSkipped)}));
   }
   if (!report.ok()) {
-    ReportError(Where(path, report.structuralError->line), report.structuralError->message);
+    ReportOutcome(texts, path, report.outcome);
     return false;
   }
   return true;
 }
 
-bool LoadPlanForCli(Model& m, const std::string& path, const RegionalSettings& regional,
+bool LoadPlanForCli(Model& m, const std::string& path, const CliLocale& locale,
                     SpeedTableTexts& texts) {
-  auto file = OpenAndClassify(m, PathFromUtf8(path), regional.legacyEncoding);
-  switch (file.kind) {
-    case OpenKind::PlanOfLoaded:
-      break;
-    case OpenKind::PlanOfAnother:
-      ReportError(path, FillText(CliText::PlanOfAnotherMachine, {file.machineName, m.MachineName}));
-      return false;
-    case OpenKind::MachineFile:
-      ReportError(path, FillText(CliText::MachineFileNotPlan));
-      return false;
-    case OpenKind::Unreadable:
-      ReportError(path, file.error);
-      return false;
-    default:
-      ReportError(Where(path, 1), FillText(CliText::NotADataFile));
-      return false;
+  auto file = OpenAndClassify(m, PathFromUtf8(path), locale.regional.legacyEncoding);
+  if (const Outcome why = NotPlanOfLoaded(m, file); !why.ok()) {
+    ReportOutcome(locale.texts, path, why);
+    return false;
   }
   ChangeView view;
   const PlanLoad load = ReadPlan(m, *file.rest, PathFromUtf8(path), view);
-  if (!load.ok) {
+  if (!load.ok()) {
     // The line as the reader gives it, 0 too.
-    ReportError(path + ":" + std::to_string(load.fault.line), load.fault.message);
+    ReportError(locale.texts, path + ":" + std::to_string(load.outcome.line),
+                OutcomeText(locale.texts, load.outcome));
     return false;
   }
-  if (load.inconsistent) ReportWarning(path, FillText(CliText::PlanSpeedsInconsistent));
+  if (load.inconsistent) {
+    ReportWarning(locale.texts, path,
+                  OutcomeText(locale.texts, FaultAt(Fault::InconsistentSpeeds)));
+  }
   texts = load.texts;
   return true;
 }

@@ -20,22 +20,23 @@ int main(int argc, char* argv[]) {
   // A write beyond the file-size limit fails with an error we report, not a kill.
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
+  const CliLocale locale = ReadCliLocale();
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) return ReportUsageError(std::nullopt);
+  if (args.empty()) return ReportUsageError(locale.texts, std::nullopt);
   const std::string command = args.front();
   args.erase(args.begin());
-  if (command == "table") return RunTable(args);
-  if (command == "check") return RunCheck(args);
-  if (command == "search") return RunSearch(args);
-  if (command == "render") return RunRender(args);
-  if (command == "log-summary") return RunLogSummary(args);
+  if (command == "table") return RunTable(args, locale);
+  if (command == "check") return RunCheck(args, locale);
+  if (command == "search") return RunSearch(args, locale);
+  if (command == "render") return RunRender(args, locale);
+  if (command == "log-summary") return RunLogSummary(args, locale);
   if (command == "--version") {
     std::cout << "zorvanta-cli " << zv::kVersionText << "\n";
     return kExitOk;
   }
   if (command == "--help" || command == "-h" || command == "help") {
-    std::cout << UsageText();
+    std::cout << UsageText(locale.texts);
     return kExitOk;
   }
-  return ReportUsageError(CliMessage{CliText::UnknownCommand, {command}});
+  return ReportUsageError(locale.texts, CliMessage{zv::TextKey::CliUnknownCommand, command});
 }

@@ -17,7 +17,7 @@ const OptionSpec* FindOption(const CommandSpec& command, const std::string& arg)
 
 // Why a value is refused.
 struct Refusal {
-  std::optional<CliText> text;
+  std::optional<TextKey> text;
 };
 
 // Reads the value into o; nothing when it is taken.
@@ -74,9 +74,10 @@ std::optional<Refusal> Take(const OptionSpec& option, const std::string& text, C
       option.value);
 }
 
-ParsedOptions Refused(const std::optional<CliText>& text, std::vector<std::string> values = {}) {
+ParsedOptions Refused(const std::optional<TextKey>& text,
+                      std::optional<std::string> value = std::nullopt) {
   ParsedOptions parsed;
-  if (text) parsed.why = CliMessage{*text, std::move(values)};
+  if (text) parsed.why = CliMessage{*text, std::move(value)};
   return parsed;
 }
 
@@ -109,17 +110,17 @@ ParsedOptions ParseOptions(const CommandSpec& command, const std::vector<std::st
     const std::string& arg = args[i];
     const OptionSpec* option = FindOption(command, arg);
     if (option == nullptr) {
-      if (arg.rfind("--", 0) == 0) return Refused(command.unknownOption, {arg});
+      if (arg.rfind("--", 0) == 0) return Refused(command.unknownOption, arg);
       files.push_back(arg);
       continue;
     }
     std::string value;
     if (!std::holds_alternative<NoValue>(option->value)) {
-      if (i + 1 == args.size()) return Refused(option->refused, {arg});
+      if (i + 1 == args.size()) return Refused(option->refused, arg);
       value = args[++i];
     }
     if (const auto refusal = Take(*option, value, o, decimalSep)) {
-      return Refused(refusal->text, {arg});
+      return Refused(refusal->text, arg);
     }
   }
   if (!TakeFiles(command, files, o)) return Refused(command.fileCount);

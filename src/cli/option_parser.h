@@ -49,7 +49,7 @@ struct SizeValue {  // WIDTHxHEIGHT of a picture size of the sheet
 };
 struct SpeedsValue {  // S1,...,S6 from 0 to 999; not six of them is the option's own text
   std::optional<PerGear<int>> CliOptions::*to;
-  CliText badSpeed;  // six, but one is not a whole speed in the range
+  TextKey badSpeed;  // six, but one is not a whole speed in the range
 };
 struct ManualValue {  // GEAR:MINUS:PLUS; each one given adds a window
   std::vector<ManualWindow> CliOptions::*to;
@@ -65,7 +65,7 @@ struct OptionSpec {
   std::string_view alias;  // a second spelling ("--output" for "-o"), or empty
   OptionValue value;
   // The value missing or refused; %1 is the option as typed. None for a switch.
-  std::optional<CliText> refused;
+  std::optional<TextKey> refused;
 };
 
 // A file the command names without an option, in the order it takes them. Files that may be
@@ -80,8 +80,8 @@ struct CommandSpec {
   std::span<const FileArgument> files;
   // The texts of an unknown option (%1 as typed) and of a number of files the command does
   // not take; none where the usage alone says it.
-  std::optional<CliText> unknownOption;
-  std::optional<CliText> fileCount;
+  std::optional<TextKey> unknownOption;
+  std::optional<TextKey> fileCount;
   // What the command refuses once every argument is read; nothing when the options agree.
   std::optional<CliMessage> (*rules)(const CliOptions&) = nullptr;
 };

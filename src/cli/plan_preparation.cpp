@@ -4,13 +4,12 @@
 
 namespace zv::cli {
 
-std::optional<SpeedTableTexts> PreparePlan(Model& m, const CliOptions& o,
-                                           const RegionalSettings& regional) {
-  if (!LoadMachineForCli(m, o.machinePath, regional)) return std::nullopt;
+std::optional<SpeedTableTexts> PreparePlan(Model& m, const CliOptions& o, const CliLocale& locale) {
+  if (!LoadMachineForCli(m, o.machinePath, locale)) return std::nullopt;
   // Before the plan, so that the table of the plan file is in the unit too.
   m.Unit = o.unit;
   SpeedTableTexts texts;
-  if (o.planPath && !LoadPlanForCli(m, *o.planPath, regional, texts)) return std::nullopt;
+  if (o.planPath && !LoadPlanForCli(m, *o.planPath, locale, texts)) return std::nullopt;
   if (o.tyre) m.TyreL = *o.tyre;
   if (o.shiftNe) m.ShiftNe = *o.shiftNe;
   if (o.checkNe) m.CheckNe = static_cast<float>(*o.checkNe);

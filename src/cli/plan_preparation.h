@@ -6,7 +6,7 @@
 
 #include "calc/speed_table.h"
 #include "cli/cli_options.h"
-#include "formats/regional_settings.h"
+#include "cli/cli_texts.h"
 
 namespace zv::cli {
 
@@ -14,7 +14,6 @@ namespace zv::cli {
 // with the speeds stored in it), sets the unit, tyre, Shift Ne and Check Ne the options give
 // over those, and recalculates the speed table where anything moved. Returns the table's texts;
 // nothing when a file cannot be read, after printing why.
-std::optional<SpeedTableTexts> PreparePlan(Model& m, const CliOptions& o,
-                                           const RegionalSettings& regional);
+std::optional<SpeedTableTexts> PreparePlan(Model& m, const CliOptions& o, const CliLocale& locale);
 
 }  // namespace zv::cli

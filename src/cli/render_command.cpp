@@ -49,13 +49,13 @@ QByteArray Render(const Model& m, const CliOptions& o, SheetFile file,
 
 }  // namespace
 
-int RunRender(const std::vector<std::string>& args) {
-  const RegionalSettings regional = ReadRegionalSettings();
+int RunRender(const std::vector<std::string>& args, const CliLocale& locale) {
+  const RegionalSettings& regional = locale.regional;
   const ParsedOptions parsed = ParseOptions(kRenderCommand, args, regional.decimalSep);
-  if (!parsed.options) return ReportUsageError(parsed.why);
+  if (!parsed.options) return ReportUsageError(locale.texts, parsed.why);
   const CliOptions& o = *parsed.options;
   Model m;
-  if (!PreparePlan(m, o, regional)) return kExitBadFile;
+  if (!PreparePlan(m, o, locale)) return kExitBadFile;
   // Only the settings the sheet shows: English captions and the print font of an English
   // desktop, as the window has them outside Japan.
   m.PrFont = regional.country == kCountryJapan ? "IPAGothic" : "Arial";
@@ -77,14 +77,14 @@ int RunRender(const std::vector<std::string>& args) {
   const std::string& outPath = *o.outPath;
   const QByteArray bytes = Render(m, o, *SheetFileFor(outPath), regional);
   if (bytes.isEmpty()) {
-    ReportError(outPath, FillText(CliText::SheetNotDrawn));
+    ReportError(locale.texts, outPath, locale.texts(TextKey::CliSheetNotDrawn));
     return kExitBadFile;
   }
-  const std::string error =
+  const Outcome saved =
       SaveFileAtomically(PathFromUtf8(outPath),
                          std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  if (!error.empty()) {
-    ReportError(outPath, error);
+  if (!saved.ok()) {
+    ReportOutcome(locale.texts, outPath, saved);
     return kExitBadFile;
   }
   return kExitOk;

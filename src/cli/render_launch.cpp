@@ -2,7 +2,6 @@
 // arguments. Keeping the drawing in its own program lets the other commands start without the
 // toolkit and its data.
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -58,7 +57,7 @@ std::filesystem::path RenderProgram() {
 
 }  // namespace
 
-int RunRender(const std::vector<std::string>& args) {
+int RunRender(const std::vector<std::string>& args, const CliLocale& locale) {
   const std::filesystem::path program = RenderProgram();
   const std::string path = program.string();
   std::vector<char*> argv;
@@ -69,12 +68,14 @@ int RunRender(const std::vector<std::string>& args) {
 #if defined(_WIN32)
   const intptr_t rc = _spawnv(_P_WAIT, path.c_str(), argv.data());
   if (rc >= 0) return static_cast<int>(rc);
-  const std::string why = std::strerror(errno);
+  const int error = errno;
 #else
   ::execv(path.c_str(), argv.data());
-  const std::string why = std::strerror(errno);
+  const int error = errno;
 #endif
-  ReportNote("render", FillText(CliText::RenderNotStarted, {path, why}));
+  ReportNote(locale.texts, "render",
+             locale.texts(TextKey::CliRenderNotStarted,
+                          {ShownDetail(path), SystemReasonText(locale.texts, error)}));
   return kExitBadFile;
 }
 

@@ -13,5 +13,6 @@ int main(int argc, char* argv[]) {
 #if !defined(_WIN32)
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
-  return zv::cli::RunRender(std::vector<std::string>(argv + 1, argv + argc));
+  return zv::cli::RunRender(std::vector<std::string>(argv + 1, argv + argc),
+                            zv::cli::ReadCliLocale());
 }

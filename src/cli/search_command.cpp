@@ -75,8 +75,8 @@ void PrintPlans(const Model& m, bool found) {
 // The request of a log: each gear's highest logged speed; a gear of the machine that the log
 // did not see is asked for the speed it has in the plan, and said so.
 bool RequestFromLogForCli(Model& m, const std::string& path, const LogColumnOptions& columns,
-                          const RegionalSettings& regional) {
-  const auto log = LoadLogForCli(path, columns, regional);
+                          const CliLocale& locale) {
+  const auto log = LoadLogForCli(path, columns, locale);
   if (!log) return false;
   const LogSummary summary = SummariseLog(m, log->samples);
   const LogRequest request = RequestFromLog(summary, m.Unit);
@@ -84,9 +84,10 @@ bool RequestFromLogForCli(Model& m, const std::string& path, const LogColumnOpti
     m.ReqSpeed[g] = WholeInUnit(GearSpeed(m, g), m.Unit);
     if (g <= summary.gearCount && request.speed[g] == 0) {
       ReportWarning(
-          path, FillText(CliText::GearNotInLog,
-                         {std::to_string(g), std::to_string(RequestInUnit(m.ReqSpeed[g], m.Unit)),
-                          SpeedUnitText(m.Unit)}));
+          locale.texts, path,
+          locale.texts(TextKey::CliGearNotInLog,
+                       {std::to_string(g), std::to_string(RequestInUnit(m.ReqSpeed[g], m.Unit)),
+                        SpeedUnitText(m.Unit)}));
     }
   }
   TakeLogAsRequest(m, request);
@@ -95,15 +96,14 @@ bool RequestFromLogForCli(Model& m, const std::string& path, const LogColumnOpti
 
 }  // namespace
 
-int RunSearch(const std::vector<std::string>& args) {
-  const RegionalSettings regional = ReadRegionalSettings();
-  const ParsedOptions parsed = ParseOptions(kSearchCommand, args, regional.decimalSep);
-  if (!parsed.options) return ReportUsageError(parsed.why);
+int RunSearch(const std::vector<std::string>& args, const CliLocale& locale) {
+  const ParsedOptions parsed = ParseOptions(kSearchCommand, args, locale.regional.decimalSep);
+  if (!parsed.options) return ReportUsageError(locale.texts, parsed.why);
   const CliOptions& o = *parsed.options;
   Model m;
-  if (!PreparePlan(m, o, regional)) return kExitBadFile;
+  if (!PreparePlan(m, o, locale)) return kExitBadFile;
   if (o.logPath) {
-    if (!RequestFromLogForCli(m, *o.logPath, {o.rpmColumn, o.speedColumn}, regional)) {
+    if (!RequestFromLogForCli(m, *o.logPath, {o.rpmColumn, o.speedColumn}, locale)) {
       return kExitBadFile;
     }
   } else {

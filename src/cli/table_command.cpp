@@ -80,20 +80,19 @@ void PrintTable(const Model& m, const SpeedTableTexts& t) {
 
 }  // namespace
 
-int RunTable(const std::vector<std::string>& args) {
-  const RegionalSettings regional = ReadRegionalSettings();
-  const ParsedOptions parsed = ParseOptions(kTableCommand, args, regional.decimalSep);
-  if (!parsed.options) return ReportUsageError(parsed.why);
+int RunTable(const std::vector<std::string>& args, const CliLocale& locale) {
+  const ParsedOptions parsed = ParseOptions(kTableCommand, args, locale.regional.decimalSep);
+  if (!parsed.options) return ReportUsageError(locale.texts, parsed.why);
   const CliOptions& o = *parsed.options;
   Model m;
-  const auto texts = PreparePlan(m, o, regional);
+  const auto texts = PreparePlan(m, o, locale);
   if (!texts) return kExitBadFile;
 
   if (o.writePath) {
     ChangeView view;
     const PlanSave save = WritePlan(m, PathFromUtf8(*o.writePath), view);
     if (!save.ok()) {
-      ReportError(*o.writePath, save.error);
+      ReportOutcome(locale.texts, *o.writePath, save.outcome);
       return kExitBadFile;
     }
   }

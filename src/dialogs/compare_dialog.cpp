@@ -227,7 +227,8 @@ void CompareDialog::LoadSelectedFile() {
   if (!read.ok()) {
     // The entries stay as they were; the panel says why.
     panelMessage_->setText(
-        QStringLiteral("%1 cannot be compared: %2").arg(name, QString::fromStdString(read.error)));
+        Q(m_.Texts(TextKey::CompareRefused, {ShownDetail(name.toStdString()),
+                                             OutcomeTextWithLine(m_.Texts, read.outcome)})));
     return;
   }
   // The folder is the file dialogs' folder from now on.

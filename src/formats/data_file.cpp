@@ -59,32 +59,44 @@ public:
   PlanFileRead Run();
 
 private:
-  bool Fault(int line, std::string message) {
-    result_.ok = false;
-    result_.fault = {line, std::move(message)};
-    return false;
+  void Fail(Outcome o) { result_.outcome = std::move(o); }
+
+  // The file ends before line lineNo of the layout, which holds item.
+  void EndsBefore(int lineNo, Item item) {
+    Outcome o = FaultAt(Fault::EndsBeforeLine, in_.Line());
+    o.count = lineNo;
+    o.item = item;
+    Fail(std::move(o));
+  }
+
+  // The line or item just read is no number.
+  void NotANumber(const std::string& text, Item item) {
+    Outcome o = FaultAt(Fault::NotANumber, in_.LastLine(), Excerpt(text));
+    o.item = item;
+    Fail(std::move(o));
   }
 
   // A whole line, normalised and converted; nothing after a fault.
-  std::optional<double> NumberLine(int lineNo, const char* what) {
+  std::optional<double> NumberLine(int lineNo, Item item) {
     auto line = in_.ReadLine();
     if (!line) {
-      Fault(in_.Line(),
-            std::string("the file ends before line ") + std::to_string(lineNo) + " (" + what + ")");
+      EndsBefore(lineNo, item);
       return std::nullopt;
     }
     lastNumberText_ = *line;
     const auto v = ParseDecimal(NormalizeDecimal(*line, sep_), sep_);
     if (!v) {
-      Fault(in_.LastLine(), "\"" + line->substr(0, 40) + "\" is not a number (" + what + ")");
+      NotANumber(*line, item);
       return std::nullopt;
     }
     return v;
   }
 
   // The value of the line just read is one no motorcycle has.
-  void OutOfRange(const std::string& what, const char* range) {
-    Fault(in_.LastLine(), what + " \"" + lastNumberText_.substr(0, 40) + "\" is outside " + range);
+  void OutOfRange(Fault kind, Item item = {}) {
+    Outcome o = FaultAt(kind, in_.LastLine(), Excerpt(lastNumberText_));
+    o.item = item;
+    Fail(std::move(o));
   }
 
   bool SplitGearLabels(const std::string& labels, int line);
@@ -102,8 +114,8 @@ bool PlanFileParser::SplitGearLabels(const std::string& labels, int line) {
     if (end == std::string::npos) {
       // Only the 6th label may run to the end of the line.
       if (g < kGearCount) {
-        return Fault(
-            line, "line 14 names fewer than six gear options (\"" + labels.substr(0, 60) + "\")");
+        Fail(FaultAt(Fault::FewerGearOptions, line, Excerpt(labels)));
+        return false;
       }
       end = labels.size();
     }
@@ -115,45 +127,48 @@ bool PlanFileParser::SplitGearLabels(const std::string& labels, int line) {
 
 PlanFileRead PlanFileParser::Run() {
   PlanFileValues& v = result_.values;
-  const auto tyre = NumberLine(2, "tyre length");
+  const Item tyreItem{TextKey::ItemTyreLength};
+  const auto tyre = NumberLine(2, tyreItem);
   if (!tyre) return result_;
   v.tyreL = static_cast<float>(*tyre);
   if (!kTyreLengthRange.Holds(v.tyreL)) {
-    OutOfRange("the tyre length", "1 to 3 m");
+    OutOfRange(Fault::TyreLengthOutOfRange, tyreItem);
     return result_;
   }
 
-  const auto shift = NumberLine(3, "shift engine speed");
+  const auto shift = NumberLine(3, {TextKey::ItemShiftEngineSpeed});
   if (!shift) return result_;
   const double shiftNe = RoundHalfEven(static_cast<double>(static_cast<float>(*shift)));
   if (!kEngineSpeedRange.Holds(shiftNe)) {
-    OutOfRange("the shift engine speed", "5000 to 24000 rpm");
+    OutOfRange(Fault::EngineSpeedOutOfRange, {TextKey::ItemShiftEngineSpeed});
     return result_;
   }
   v.shiftNe = static_cast<int>(shiftNe);
 
   for (int g = 1; g <= kGearCount; ++g) {
-    const std::string what = "speed of gear " + std::to_string(g);
-    const auto speed = NumberLine(3 + g, what.c_str());
+    const Item speedItem{TextKey::ItemGearSpeed, g};
+    const auto speed = NumberLine(3 + g, speedItem);
     if (!speed) return result_;
     v.speed[g] = static_cast<float>(*speed);
     if (!kRoadSpeedRange.Holds(v.speed[g])) {
-      OutOfRange("the " + what, "0 to 999.9 km/h");
+      OutOfRange(Fault::RoadSpeedOutOfRange, speedItem);
       return result_;
     }
   }
 
-  static const char* const kTeeth[4] = {"primary drive teeth", "primary driven teeth",
-                                        "final drive teeth", "final driven teeth"};
+  static constexpr TextKey kTeeth[4] = {
+      TextKey::ItemPrimaryDriveTeeth, TextKey::ItemPrimaryDrivenTeeth, TextKey::ItemFinalDriveTeeth,
+      TextKey::ItemFinalDrivenTeeth};
   for (int i = 0; i < 4; ++i) {
+    const Item teethItem{kTeeth[i]};
     const auto item = in_.ReadItem();
     if (!item) {
-      Fault(in_.Line(), std::string("the file ends before the ") + kTeeth[i]);
+      EndsBefore(10 + i, teethItem);
       return result_;
     }
     const auto n = LeadingNumber(*item);
     if (!n) {
-      Fault(in_.LastLine(), "\"" + item->substr(0, 40) + "\" is not a number (" + kTeeth[i] + ")");
+      NotANumber(*item, teethItem);
       return result_;
     }
     v.teeth[static_cast<std::size_t>(i)] = *n;
@@ -161,13 +176,13 @@ PlanFileRead PlanFileParser::Run() {
 
   const auto labels = in_.ReadLine();
   if (!labels) {
-    Fault(in_.Line(), "the file ends before line 14 (gear options)");
+    EndsBefore(14, {TextKey::ItemGearOptions});
     return result_;
   }
   const int labelsLine = in_.LastLine();
   const auto firstRemarkLine = in_.ReadLine();
   if (!firstRemarkLine) {
-    Fault(in_.Line(), "the file ends before line 15 (remark)");
+    EndsBefore(15, {TextKey::ItemRemark});
     return result_;
   }
   v.remark = *firstRemarkLine;
@@ -250,13 +265,10 @@ PlanFileRead ParsePlanFile(ItemReader& in, char decimalSep) {
   return PlanFileParser(in, decimalSep).Run();
 }
 
-PlanValuesRead ReadPlanValues(Model& m, ItemReader& in, bool widenRanges) {
+Outcome ReadPlanValues(Model& m, ItemReader& in, bool widenRanges) {
   const PlanFileRead read = ParsePlanFile(in, m.DecimalSep);
-  PlanValuesRead result;
-  result.ok = read.ok;
-  result.fault = read.fault;
-  if (read.ok) ApplyPlanValues(m, read.values, widenRanges);
-  return result;
+  if (read.ok()) ApplyPlanValues(m, read.values, widenRanges);
+  return read.outcome;
 }
 
 }  // namespace zv

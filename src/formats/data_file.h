@@ -15,6 +15,7 @@
 
 #include "formats/item_reader.h"
 #include "model/model.h"
+#include "model/outcome.h"
 
 namespace zv {
 
@@ -23,17 +24,6 @@ inline constexpr std::size_t kMaxDataFileBytes = 16u * 1024u * 1024u;
 
 // The plan of the model in data-file layout, ready to be written as UTF-8.
 std::string PlanText(const Model& m);
-
-// A read fault: the file ends early or a value cannot be converted.
-struct DataFileFault {
-  int line = 0;
-  std::string message;
-};
-
-struct PlanValuesRead {
-  bool ok = true;
-  DataFileFault fault;
-};
 
 // What lines 2 to 15 and on of a data file hold, before they meet a machine.
 struct PlanFileValues {
@@ -45,10 +35,14 @@ struct PlanFileValues {
   std::string remark;  // lines joined by CR LF
 };
 
+// The values of a data file, or the first fault that stopped the reading: the file ends early
+// (Fault::EndsBeforeLine), a value is no number (NotANumber) or one no motorcycle has
+// (TyreLengthOutOfRange, EngineSpeedOutOfRange, RoadSpeedOutOfRange), or line 14 names fewer
+// than six gear options (FewerGearOptions).
 struct PlanFileRead {
-  bool ok = true;
-  DataFileFault fault;
+  Outcome outcome;
   PlanFileValues values;
+  bool ok() const { return outcome.ok(); }
 };
 
 // Reads lines 2 to 15 and on of a data file (the reader stands after line 1's first item),
@@ -62,8 +56,8 @@ std::string TeethLabel(int drive, int driven);
 // into the plan: TyreL, ShiftNe, RefSpeed, the primary, final and gear selections matched
 // by their labels (no match keeps the previous selection) and the remark. With widenRanges
 // a shift engine speed above MaxNe and a 6th-gear speed above MaxSpeed widen the chart's
-// ranges. A file with a fault changes nothing.
-PlanValuesRead ReadPlanValues(Model& m, ItemReader& in, bool widenRanges);
+// ranges. A file with a fault changes nothing; the outcome says what the fault is.
+Outcome ReadPlanValues(Model& m, ItemReader& in, bool widenRanges);
 
 // MaxSpeed after reading a 6th-gear speed above it: whole tens of that speed plus 20,
 // at most 340.

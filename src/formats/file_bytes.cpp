@@ -14,12 +14,13 @@
 namespace zv {
 namespace {
 
-FilePieces Refused(std::string error, bool missing = false) {
+FilePieces Refused(Outcome outcome) {
   FilePieces result;
-  result.error = std::move(error);
-  result.missing = missing;
+  result.outcome = std::move(outcome);
   return result;
 }
+
+FilePieces Refused(Fault kind) { return Refused(FaultAt(kind)); }
 
 FilePieces Stopped() {
   FilePieces result;
@@ -27,8 +28,10 @@ FilePieces Stopped() {
   return result;
 }
 
-std::string TooLargeText(std::size_t maxBytes) {
-  return "the file is too large (more than " + std::to_string(maxBytes / 1024) + " KiB)";
+FilePieces TooLarge(std::size_t maxBytes) {
+  Outcome o = FaultAt(Fault::TooLarge);
+  o.count = static_cast<long>(maxBytes / 1024);
+  return Refused(std::move(o));
 }
 
 constexpr std::size_t kPiece = 65536;
@@ -43,8 +46,7 @@ FileBytes ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes)
   });
   if (!read.ok()) {
     result.bytes.clear();
-    result.error = read.error;
-    result.missing = read.missing;
+    result.outcome = read.outcome;
   }
   return result;
 }
@@ -53,21 +55,24 @@ std::filesystem::path PathFromUtf8(const std::string& utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-std::string FileOpenErrorText(int errorCode) {
+Outcome FileOpenOutcome(int errorCode) {
   switch (errorCode) {
     case ENOENT:
     case ENOTDIR:
-      return "the file does not exist";
+      return FaultAt(Fault::Missing);
     case EACCES:
     case EPERM:
-      return "permission to read the file is denied";
+      return FaultAt(Fault::PermissionDenied);
     case ELOOP:
-      return "the name leads round a loop of symbolic links (too many levels of symbolic links)";
+      return FaultAt(Fault::LinkLoop);
     case ENAMETOOLONG:
-      return "the file name is too long";
-    default:
-      return "the file cannot be opened for reading (system error " + std::to_string(errorCode) +
-             ")";
+      return FaultAt(Fault::NameTooLong);
+    default: {
+      Outcome o = FaultAt(Fault::OpenFailed);
+      o.count = errorCode;
+      o.system = errorCode;
+      return o;
+    }
   }
 }
 
@@ -77,11 +82,11 @@ FilePieces ReadFilePieces(const std::filesystem::path& path, std::size_t maxByte
                           const FilePieceReceiver& receive) {
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
-  if (ec || !std::filesystem::exists(status)) return Refused("the file does not exist", true);
-  if (std::filesystem::is_directory(status)) return Refused("this is a folder, not a file");
-  if (!std::filesystem::is_regular_file(status)) return Refused("this is a device, not a file");
+  if (ec || !std::filesystem::exists(status)) return Refused(Fault::Missing);
+  if (std::filesystem::is_directory(status)) return Refused(Fault::IsFolder);
+  if (!std::filesystem::is_regular_file(status)) return Refused(Fault::IsDevice);
   std::ifstream in(path, std::ios::binary);
-  if (!in) return Refused("the file cannot be opened for reading");
+  if (!in) return Refused(Fault::PermissionDenied);
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
   std::size_t total = 0;
   char buf[kPiece];
@@ -89,11 +94,11 @@ FilePieces ReadFilePieces(const std::filesystem::path& path, std::size_t maxByte
     in.read(buf, sizeof buf);
     const auto got = static_cast<std::size_t>(in.gcount());
     if (got == 0) break;
-    if (total + got > maxBytes) return Refused(TooLargeText(maxBytes));
+    if (total + got > maxBytes) return TooLarge(maxBytes);
     total += got;
     if (!receive(std::string_view(buf, got), ec ? 0 : size)) return Stopped();
   }
-  if (in.bad()) return Refused("the file could not be read to its end");
+  if (in.bad()) return Refused(Fault::ReadFailed);
   return {};
 }
 
@@ -102,12 +107,12 @@ FilePieces ReadFilePieces(const std::filesystem::path& path, std::size_t maxByte
 namespace {
 
 // What a name that is not a regular file leads to.
-std::string NotAFileText(mode_t mode) {
-  if (S_ISDIR(mode)) return "this is a folder, not a file";
-  if (S_ISFIFO(mode)) return "this is a named pipe (FIFO), not a file";
-  if (S_ISSOCK(mode)) return "this is a socket, not a file";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "this is a device, not a file";
-  return "this is not a regular file";
+Fault NotAFile(mode_t mode) {
+  if (S_ISDIR(mode)) return Fault::IsFolder;
+  if (S_ISFIFO(mode)) return Fault::IsNamedPipe;
+  if (S_ISSOCK(mode)) return Fault::IsSocket;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return Fault::IsDevice;
+  return Fault::NotRegularFile;
 }
 
 }  // namespace
@@ -117,21 +122,19 @@ FilePieces ReadFilePieces(const std::filesystem::path& path, std::size_t maxByte
   // Look before opening: opening a device may act on it, a socket cannot be opened at all.
   struct stat before {};
   if (::stat(path.c_str(), &before) != 0) {
-    const int e = errno;
-    return Refused(FileOpenErrorText(e), e == ENOENT || e == ENOTDIR);
+    return Refused(FileOpenOutcome(errno));
   }
-  if (!S_ISREG(before.st_mode)) return Refused(NotAFileText(before.st_mode));
+  if (!S_ISREG(before.st_mode)) return Refused(NotAFile(before.st_mode));
   // Opened without waiting: should the name have become a named pipe meanwhile, the open
   // returns at once instead of waiting for a writer, and the check below refuses it.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    const int e = errno;
-    return Refused(FileOpenErrorText(e), e == ENOENT || e == ENOTDIR);
+    return Refused(FileOpenOutcome(errno));
   }
   struct stat opened {};
   if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
     ::close(fd);
-    return Refused(NotAFileText(opened.st_mode));
+    return Refused(NotAFile(opened.st_mode));
   }
   const auto size = static_cast<std::uintmax_t>(opened.st_size);
   // Read in pieces rather than trusting the size reported for the file: a file may grow
@@ -143,12 +146,12 @@ FilePieces ReadFilePieces(const std::filesystem::path& path, std::size_t maxByte
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       ::close(fd);
-      return Refused("the file could not be read to its end");
+      return Refused(Fault::ReadFailed);
     }
     if (got == 0) break;
     if (total + static_cast<std::size_t>(got) > maxBytes) {
       ::close(fd);
-      return Refused(TooLargeText(maxBytes));
+      return TooLarge(maxBytes);
     }
     total += static_cast<std::size_t>(got);
     if (!receive(std::string_view(buf, static_cast<std::size_t>(got)), size)) {

@@ -68,26 +68,21 @@ public:
   }
 
 private:
-  void Refuse(LogFault fault, std::string message, long line) {
-    header_.fault = fault;
-    header_.message = std::move(message);
-    header_.faultLine = line;
-  }
+  void Refuse(Outcome outcome) { header_.outcome = std::move(outcome); }
 
   bool IsText() {
     if (lines_.empty()) {
-      Refuse(LogFault::NoRows, "the file is empty", 0);
+      Refuse(FaultAt(Fault::EmptyFile));
       return false;
     }
     const std::string_view first = lines_.front().text;
     if (first.rfind("\xFF\xFE", 0) == 0 || first.rfind("\xFE\xFF", 0) == 0) {
-      Refuse(LogFault::NotText,
-             "the file is written in UTF-16; export it as UTF-8 or ANSI text instead", 0);
+      Refuse(FaultAt(Fault::Utf16Text));
       return false;
     }
     for (const auto& line : lines_) {
       if (line.text.find('\0') != std::string::npos) {
-        Refuse(LogFault::NotText, "this is not a text file (it holds NUL bytes)", line.number);
+        Refuse(FaultAt(Fault::NotText, line.number));
         return false;
       }
     }
@@ -165,10 +160,7 @@ private:
   void RefuseUnknownHeader() {
     const std::size_t row = GuessHeader();
     if (row == lines_.size()) {
-      Refuse(LogFault::NoHeader,
-             "the file holds no table of logged channels (no row of channel names followed by "
-             "rows of numbers)",
-             0);
+      Refuse(FaultAt(Fault::LogWithoutHeader));
       return;
     }
     header_.row = row;
@@ -180,28 +172,23 @@ private:
     for (const auto& [ref, found] :
          {std::pair{options_.rpmColumn, rpm}, std::pair{options_.speedColumn, speed}}) {
       if (!ref || found >= 0) continue;
-      Refuse(LogFault::ColumnMissing,
-             ref->occurrence > 1 ? "the log has fewer than " + std::to_string(ref->occurrence) +
-                                       " columns named \"" + ref->name + "\""
-                                 : "the log has no column named \"" + ref->name + "\"",
-             header_.line);
+      Outcome o = FaultAt(ref->occurrence > 1 ? Fault::LogColumnTooFew : Fault::LogColumnMissing,
+                          header_.line, ref->name);
+      o.count = ref->occurrence;
+      Refuse(std::move(o));
       return;
     }
     if (rpm >= 0 && rpm == speed) {
-      Refuse(LogFault::ColumnMissing,
-             "engine speed and road speed cannot be read from the same column \"" +
-                 columns[static_cast<std::size_t>(rpm)].name + "\"",
-             header_.line);
+      Refuse(
+          FaultAt(Fault::LogSameColumn, header_.line, columns[static_cast<std::size_t>(rpm)].name));
       return;
     }
-    const std::string which = rpm < 0 && speed < 0
-                                  ? "neither an engine-speed nor a road-speed column"
-                              : rpm < 0 ? "no engine-speed column"
-                                        : "no road-speed column";
-    Refuse(LogFault::ColumnsUnknown,
-           "among the " + std::to_string(columns.size()) + " columns of the log, " + which +
-               " was recognised; choose the columns of engine speed and road speed by name",
-           header_.line);
+    Outcome o = FaultAt(rpm < 0 && speed < 0 ? Fault::LogColumnsUnknown
+                        : rpm < 0            ? Fault::LogRpmColumnUnknown
+                                             : Fault::LogSpeedColumnUnknown,
+                        header_.line);
+    o.count = static_cast<long>(columns.size());
+    Refuse(std::move(o));
   }
 
   const std::vector<LogHeadLine>& lines_;

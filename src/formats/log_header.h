@@ -31,10 +31,8 @@ struct LogHeader {
   int speedColumn = -1;
   int gearColumn = -1;
   int timeColumn = -1;
-  LogFault fault = LogFault::None;
-  std::string message;
-  long faultLine = 0;
-  bool ok() const { return fault == LogFault::None; }
+  Outcome outcome;
+  bool ok() const { return outcome.ok(); }
 };
 
 // The separator that cuts the most lines into the same number of fields (two or more): ";",

@@ -49,11 +49,9 @@ public:
     return std::move(log_);
   }
 
-  void Refuse(LogFault fault, std::string message, long line = 0) {
+  void Refuse(Outcome outcome) {
     if (!log_.ok()) return;
-    log_.fault = fault;
-    log_.message = std::move(message);
-    log_.faultLine = line;
+    log_.outcome = std::move(outcome);
   }
 
 private:
@@ -77,7 +75,7 @@ private:
     log_.headerKey = log_.columns.empty() ? std::string() : LogHeaderKey(log_.columns);
     log_.headerLine = header.line;
     if (!header.ok()) {
-      Refuse(header.fault, std::move(header.message), header.faultLine);
+      Refuse(std::move(header.outcome));
       return;
     }
     log_.rpmColumn = header.rpmColumn;
@@ -135,10 +133,9 @@ private:
       log_.speedUnit = *unit;
       log_.speedUnitStated = true;
     } else if (!speed.unit.empty()) {
-      Refuse(LogFault::UnknownUnit,
-             "the road speed column \"" + speed.name + "\" is in " + speed.unit +
-                 ", which the program does not read (km/h, mph, m/s or knots)",
-             log_.headerLine);
+      Outcome o = FaultAt(Fault::UnknownSpeedUnit, log_.headerLine, speed.name);
+      o.detail2 = speed.unit;
+      Refuse(std::move(o));
     }
     unitRows_.clear();
   }
@@ -172,10 +169,9 @@ private:
       return;
     }
     if (log_.rowsRead >= options_.maxRows) {
-      Refuse(LogFault::TooManyRows,
-             "the log has more than " + std::to_string(options_.maxRows) +
-                 " rows; export fewer laps or a lower sample rate",
-             number);
+      Outcome o = FaultAt(Fault::TooManyRows, number);
+      o.count = options_.maxRows;
+      Refuse(std::move(o));
       return;
     }
     ++log_.rowsRead;
@@ -207,15 +203,12 @@ private:
   void RefuseEmpty() {
     const LogColumn& rpm = log_.columns[static_cast<std::size_t>(log_.rpmColumn)];
     const LogColumn& speed = log_.columns[static_cast<std::size_t>(log_.speedColumn)];
-    std::string message =
-        "no row of the log holds a number for both \"" + rpm.name + "\" and \"" + speed.name + "\"";
-    if (log_.rowsSkipped > 0) {
-      message += " (" + std::to_string(log_.rowsSkipped) + " rows skipped, the first at line " +
-                 std::to_string(log_.firstSkippedLine) + ")";
-      Refuse(LogFault::NoRows, message, log_.firstSkippedLine);
-    } else {
-      Refuse(LogFault::NoRows, message + " (the file ends after its header)", log_.headerLine);
-    }
+    const bool skipped = log_.rowsSkipped > 0;
+    Outcome o = FaultAt(skipped ? Fault::LogRowsUnreadable : Fault::LogNoRows,
+                        skipped ? log_.firstSkippedLine : log_.headerLine, rpm.name);
+    o.detail2 = speed.name;
+    o.count = log_.rowsSkipped;
+    Refuse(std::move(o));
   }
 
   const LogReadOptions& options_;
@@ -234,13 +227,23 @@ private:
 bool AfterPiece(const LogReadOptions& options, LogCsvReader& reader, double fraction) {
   if (options.progress) options.progress(std::min(1.0, fraction));
   if (options.cancelled && options.cancelled()) {
-    reader.Refuse(LogFault::Cancelled, "reading the log was cancelled");
+    reader.Refuse(FaultAt(Fault::Cancelled));
     return false;
   }
   return true;
 }
 
 }  // namespace
+
+bool LogColumnsUnrecognised(const Outcome& o) {
+  return o.kind == Fault::LogColumnsUnknown || o.kind == Fault::LogRpmColumnUnknown ||
+         o.kind == Fault::LogSpeedColumnUnknown;
+}
+
+bool LogColumnNotFound(const Outcome& o) {
+  return o.kind == Fault::LogColumnMissing || o.kind == Fault::LogColumnTooFew ||
+         o.kind == Fault::LogSameColumn;
+}
 
 std::optional<LogColumnRef> ParseLogColumnRef(const std::string& text) {
   LogColumnRef ref{text, 1};
@@ -278,8 +281,9 @@ std::string LogHeaderKey(const std::vector<LogColumn>& columns) {
 LoggerLog ParseLoggerCsv(std::string_view bytes, const LogReadOptions& options) {
   LogCsvReader reader(options);
   if (bytes.size() > kMaxLogBytes) {
-    reader.Refuse(LogFault::Unreadable, "the file is too large (more than " +
-                                            std::to_string(kMaxLogBytes / 1024) + " KiB)");
+    Outcome o = FaultAt(Fault::TooLarge);
+    o.count = static_cast<long>(kMaxLogBytes / 1024);
+    reader.Refuse(std::move(o));
     return reader.Finish();
   }
   for (std::size_t at = 0; at < bytes.size(); at += kPiece) {
@@ -302,7 +306,7 @@ LoggerLog ReadLoggerCsv(const std::filesystem::path& path, const LogReadOptions&
             fileSize == 0 ? 1.0 : static_cast<double>(read) / static_cast<double>(fileSize);
         return AfterPiece(options, reader, fraction);
       });
-  if (!file.ok()) reader.Refuse(LogFault::Unreadable, file.error);
+  if (!file.ok()) reader.Refuse(file.outcome);
   return reader.Finish();
 }
 

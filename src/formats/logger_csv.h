@@ -28,6 +28,7 @@
 
 #include "formats/log_channels.h"
 #include "formats/text_decoding.h"
+#include "model/outcome.h"
 
 namespace zv {
 
@@ -69,20 +70,6 @@ struct LogReadOptions {
   std::function<bool()> cancelled;
 };
 
-// Why a log was refused.
-enum class LogFault {
-  None,
-  Unreadable,      // the file cannot be read (missing, not a file, too large)
-  NotText,         // binary or UTF-16
-  NoHeader,        // no row of channel names followed by rows of numbers
-  ColumnsUnknown,  // channel names found, but no engine-speed or road-speed column recognised
-  ColumnMissing,   // a column the caller named is not there
-  UnknownUnit,     // the road-speed column states a unit the program does not convert
-  TooManyRows,
-  NoRows,  // no row holds an engine speed and a road speed
-  Cancelled,
-};
-
 struct LoggerLog {
   std::vector<LogSample> samples;  // the rows read, in file order
 
@@ -102,12 +89,23 @@ struct LoggerLog {
   long rowsSkipped = 0;       // rows after the header whose speeds did not read
   long firstSkippedLine = 0;  // line of the first of them; 0 when none
 
-  LogFault fault = LogFault::None;
-  std::string message;  // why the log was refused, in the program's words
-  long faultLine = 0;   // the line the refusal points at; 0 for the whole file
+  // Why the log was refused, at the line it points at (0 for the whole file): the file cannot
+  // be read at all, or it is empty (Fault::EmptyFile), UTF-16 or binary (Utf16Text, NotText);
+  // it has no table (LogWithoutHeader); its columns of engine speed and road speed are not
+  // recognised (LogColumnsUnknown, LogRpmColumnUnknown, LogSpeedColumnUnknown) or the ones
+  // named are not there (LogColumnMissing, LogColumnTooFew, LogSameColumn); the road speed is
+  // in a unit the program does not read (UnknownSpeedUnit); it has too many rows or none that
+  // read (TooManyRows, LogNoRows, LogRowsUnreadable); or the reading was Cancelled.
+  Outcome outcome;
 
-  bool ok() const { return fault == LogFault::None; }
+  bool ok() const { return outcome.ok(); }
 };
+
+// A log refused although its row of channel names was read, so that the user may choose the
+// columns by name: those of engine speed and road speed were not recognised.
+bool LogColumnsUnrecognised(const Outcome& o);
+// The same where a column the caller named is not there (or names both speeds).
+bool LogColumnNotFound(const Outcome& o);
 
 // Reads a log file.
 LoggerLog ReadLoggerCsv(const std::filesystem::path& path, const LogReadOptions& options = {});

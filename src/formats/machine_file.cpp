@@ -13,11 +13,6 @@ namespace {
 
 constexpr std::size_t kMaxListedProblems = 50;
 
-std::string Quote(const std::string& s) {
-  constexpr std::size_t kShown = 40;
-  return "\"" + (s.size() > kShown ? s.substr(0, kShown) + "..." : s) + "\"";
-}
-
 // The reading state of one machine file: the items, the model and what went wrong.
 class MachineReader {
 public:
@@ -27,28 +22,30 @@ public:
   bool Run();
 
 private:
-  void Skip(int line, std::string message) {
+  void Skip(Outcome o) {
     if (report_.skipped.size() < kMaxListedProblems) {
-      report_.skipped.push_back({line, std::move(message)});
+      report_.skipped.push_back(std::move(o));
     } else {
       ++report_.moreSkipped;
     }
   }
 
-  bool Fail(int line, std::string message) {
-    report_.structuralError = MachineFileProblem{line, std::move(message)};
+  bool Fail(Outcome o) {
+    report_.outcome = std::move(o);
     return false;
   }
 
   // A file that ends inside one of its structures is cut off: what is missing would read as
   // cleared values, and a cleared M34 entry lets a 3rd/4th pair pass that the whole file
   // forbids. So the end of the file there is a structural error, never a skipped statement.
-  bool EndsBefore(const std::string& what) {
-    return Fail(in_.Line(), "the file ends before " + what);
+  bool EndsBefore(const Item& what) {
+    Outcome o = FaultAt(Fault::EndsEarly, in_.Line());
+    o.item = what;
+    return Fail(std::move(o));
   }
 
   // Reads a text item; nothing when the file ends before it.
-  std::optional<std::string> Text(const std::string& what) {
+  std::optional<std::string> Text(const Item& what) {
     auto item = in_.ReadItem();
     if (!item) EndsBefore(what);
     return item;
@@ -56,41 +53,43 @@ private:
 
   // Reads a whole number into target; an unreadable item leaves target as it was and is
   // skipped. False when the file ends before it.
-  bool Number(std::int16_t& target, const std::string& what) {
+  bool Number(std::int16_t& target, const Item& what) {
     auto item = in_.ReadItem();
     if (!item) return EndsBefore(what);
     if (auto v = ParseInt16(*item)) {
       target = *v;
     } else {
-      Skip(in_.LastLine(),
-           Quote(*item) + " is not a whole number from -32768 to 32767 (" + what + ")");
+      Outcome o = FaultAt(Fault::NotAWholeNumber, in_.LastLine(), Excerpt(*item));
+      o.item = what;
+      Skip(std::move(o));
     }
     return true;
   }
 
   bool Keyword(const char* keyword) {
     auto item = in_.ReadItem();
-    if (!item)
-      return Fail(in_.Line(), std::string("the file ends where ") + keyword + " was expected");
+    if (!item) return Fail(FaultAt(Fault::EndsBeforeKeyword, in_.Line(), keyword));
     if (*item != keyword) {
-      return Fail(in_.LastLine(), std::string("expected ") + keyword + ", found " + Quote(*item));
+      Outcome o = FaultAt(Fault::KeywordExpected, in_.LastLine(), Excerpt(*item));
+      o.detail2 = keyword;
+      return Fail(std::move(o));
     }
     return true;
   }
 
   // The entries of a sprocket list up to its terminator; nothing when the file ends first.
   template <int N>
-  std::optional<std::int16_t> ReadList(IndexedArray<std::int16_t, 1, N>& teeth,
-                                       const std::string& what) {
+  std::optional<std::int16_t> ReadList(IndexedArray<std::int16_t, 1, N>& teeth, TextKey entry,
+                                       TextKey listEnd) {
     std::int16_t count = 0;
     for (int i = 1; i <= N; ++i) {
-      if (!Number(teeth[i], what + " " + std::to_string(i))) return std::nullopt;
+      if (!Number(teeth[i], {entry, i})) return std::nullopt;
       if (teeth[i] == kListEnd) return count;
       count = static_cast<std::int16_t>(i);
     }
     // The terminator after a full list.
     if (!in_.ReadItem()) {
-      EndsBefore("the end of the " + what + " list");
+      EndsBefore({listEnd});
       return std::nullopt;
     }
     return count;
@@ -111,18 +110,18 @@ bool MachineReader::ReadPrimaryPairs() {
   for (int i = 1; i <= kMaxPrimaryPairs; ++i) {
     std::int16_t drive = 0;
     std::int16_t driven = 0;
-    if (!Number(drive, "primary pair " + std::to_string(i) + ", drive teeth")) return false;
+    if (!Number(drive, {TextKey::ItemPrimaryPairDrive, i})) return false;
     if (drive == kListEnd) {
       m_.PrimaryCount = static_cast<std::int16_t>(i - 1);
       return true;
     }
-    if (!Number(driven, "primary pair " + std::to_string(i) + ", driven teeth")) return false;
+    if (!Number(driven, {TextKey::ItemPrimaryPairDriven, i})) return false;
     m_.PrimaryTable[i] = MakeRatioEntry(drive, driven);
     m_.PrimaryCount = static_cast<std::int16_t>(i);
     lastDriven = driven;
   }
   // The terminator after a full list.
-  if (lastDriven != kListEnd && !in_.ReadItem()) return EndsBefore("the end of the primary pairs");
+  if (lastDriven != kListEnd && !in_.ReadItem()) return EndsBefore({TextKey::ItemPrimaryListEnd});
   return true;
 }
 
@@ -135,12 +134,11 @@ bool MachineReader::ReadGearTable() {
   }
   for (int r = 1; r <= m_.OptionCount; ++r) {
     for (int g = 1; g <= kGearCount; ++g) {
-      const std::string cell = "gear " + std::to_string(g) + ", row " + std::to_string(r);
-      const auto label = Text("the label of " + cell);
+      const auto label = Text({TextKey::ItemGearCellLabel, g, r});
       if (!label) return false;
       m_.GearCode[g][r] = *label;
-      if (!Number(m_.GearDriveTeeth[g][r], cell + ", drive teeth") ||
-          !Number(m_.GearDrivenTeeth[g][r], cell + ", driven teeth")) {
+      if (!Number(m_.GearDriveTeeth[g][r], {TextKey::ItemGearCellDrive, g, r}) ||
+          !Number(m_.GearDrivenTeeth[g][r], {TextKey::ItemGearCellDriven, g, r})) {
         return false;
       }
       if (m_.GearCode[g][r] != kNoOption && !found[g]) {
@@ -201,41 +199,41 @@ bool MachineReader::Run() {
   m_.ExtraChange = YesNo::No;
   m_.RefSpeed.fill(0.0f);
 
-  const auto name = Text("the machine name");
+  const auto name = Text({TextKey::ItemMachineName});
   if (!name) return false;
   m_.MachineName = *name;
   m_.MachineKey = LowerAscii(m_.MachineName);
 
   if (!Keyword("FINAL-DRIVE")) return false;
-  const auto frontCount = ReadList(m_.FinalDriveTeeth, "front sprocket");
+  const auto frontCount =
+      ReadList(m_.FinalDriveTeeth, TextKey::ItemFrontSprocket, TextKey::ItemFrontSprocketListEnd);
   if (!frontCount) return false;
   m_.FinalDriveCount = *frontCount;
   if (!Keyword("FINAL-DRIVEN")) return false;
-  const auto rearCount = ReadList(m_.FinalDrivenTeeth, "rear sprocket");
+  const auto rearCount =
+      ReadList(m_.FinalDrivenTeeth, TextKey::ItemRearSprocket, TextKey::ItemRearSprocketListEnd);
   if (!rearCount) return false;
   m_.FinalDrivenCount = *rearCount;
 
-  if (!Text("the gear table's label")) return false;
+  if (!Text({TextKey::ItemGearTableLabel})) return false;
   std::int16_t rows = 0;
   const int rowsLine = in_.Line();
-  if (!Number(rows, "the number of option rows")) return false;
+  if (!Number(rows, {TextKey::ItemOptionRowCount})) return false;
   // The gear table has room for 1 to 10 rows; any other count cannot be read safely.
   if (rows < 1 || rows > kMaxOptionRows) {
-    return Fail(rowsLine,
-                "the number of option rows must be 1 to 10, found " + std::to_string(rows));
+    return Fail(FaultAt(Fault::OptionRowsOutOfRange, rowsLine, std::to_string(rows)));
   }
   m_.OptionCount = rows;
   if (!Keyword("PRIMARY") || !ReadPrimaryPairs()) return false;
 
   // Two heading lines of the gear table.
-  if (!in_.ReadLine() || !in_.ReadLine()) return EndsBefore("the gear table's headings");
+  if (!in_.ReadLine() || !in_.ReadLine()) return EndsBefore({TextKey::ItemGearTableHeadings});
   if (!ReadGearTable()) return false;
 
   if (!Keyword("M34-ARRAY")) return false;
   for (int r3 = 1; r3 <= m_.OptionCount; ++r3) {
     for (int r4 = 1; r4 <= m_.OptionCount; ++r4) {
-      if (!Number(m_.M34[r3][r4],
-                  "M34-ARRAY, 3rd row " + std::to_string(r3) + ", 4th row " + std::to_string(r4))) {
+      if (!Number(m_.M34[r3][r4], {TextKey::ItemM34Entry, r3, r4})) {
         return false;
       }
     }
@@ -300,9 +298,7 @@ MachineFileReport LoadMachineText(Model& m, std::string text) {
   const auto first = in.ReadItem();
   if (!first || !IsMachineFileItem(*first)) {
     MachineFileReport report;
-    report.structuralError =
-        MachineFileProblem{1, "not a machine file: the first item must begin with LIST, found \"" +
-                                  first.value_or("").substr(0, 40) + "\""};
+    report.outcome = FaultAt(Fault::NotMachineFile, 1, Excerpt(first.value_or("")));
     return report;
   }
   return ReadMachineFile(m, in);
@@ -313,7 +309,7 @@ MachineFileReport LoadMachineFile(Model& m, const std::filesystem::path& path,
   auto file = ReadFileBytes(path, kMaxMachineFileBytes);
   if (!file.ok()) {
     MachineFileReport report;
-    report.structuralError = MachineFileProblem{0, file.error};
+    report.outcome = file.outcome;
     return report;
   }
   return LoadMachineText(m, DecodeToUtf8(file.bytes, legacy));

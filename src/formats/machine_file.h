@@ -13,25 +13,22 @@
 #include "formats/item_reader.h"
 #include "formats/text_decoding.h"
 #include "model/model.h"
+#include "model/outcome.h"
 
 namespace zv {
 
-// Where and what: a structural error, or a statement that was skipped while reading.
-struct MachineFileProblem {
-  int line = 0;  // 1-based; 0 when the problem is not tied to a line
-  std::string message;
-};
-
 struct MachineFileReport {
-  // Set when the file's structure is wrong: the model was left as it was.
-  std::optional<MachineFileProblem> structuralError;
-  // Statements skipped because an item could not be read or converted; the value kept
-  // its cleared state and reading went on.
-  std::vector<MachineFileProblem> skipped;
+  // Not ok when the file cannot be read or its structure is wrong: the model was left as it
+  // was. A structure that breaks off is Fault::EndsEarly or EndsBeforeKeyword, a keyword in the
+  // wrong place KeywordExpected, a row count out of range OptionRowsOutOfRange.
+  Outcome outcome;
+  // Statements skipped because an item could not be read or converted (NotAWholeNumber); the
+  // value kept its cleared state and reading went on.
+  std::vector<Outcome> skipped;
   // Skipped statements beyond those kept in the list.
   int moreSkipped = 0;
 
-  bool ok() const { return !structuralError; }
+  bool ok() const { return outcome.ok(); }
 };
 
 // Largest machine file read; anything bigger is not a machine file.
@@ -48,12 +45,12 @@ void ClearMachine(Model& m);
 // for the TYRE_L setting.
 MachineFileReport ReadMachineFile(Model& m, ItemReader& in);
 
-// Whole load from decoded text: checks that the first item begins with "LIST", clears the
-// machine and reads it.
+// Whole load from decoded text: checks that the first item begins with "LIST" (else
+// Fault::NotMachineFile at line 1), clears the machine and reads it.
 MachineFileReport LoadMachineText(Model& m, std::string text);
 
-// Whole load from a file on disk. A file that cannot be read is a structural error at
-// line 0 whose message says why.
+// Whole load from a file on disk. A file that cannot be read is refused with the outcome of
+// reading it, at line 0.
 MachineFileReport LoadMachineFile(Model& m, const std::filesystem::path& path,
                                   LegacyEncoding legacy);
 

@@ -27,8 +27,7 @@ OpenedFile OpenAndClassify(const Model& m, const std::filesystem::path& path,
     OpenedFile f;
     f.path = path;
     f.kind = OpenKind::Unreadable;
-    f.error = file.error;
-    f.missing = file.missing;
+    f.outcome = file.outcome;
     return f;
   }
   return ClassifyFileBytes(m, path, file.bytes, legacy);
@@ -61,6 +60,27 @@ OpenedFile ClassifyFileBytes(const Model& m, const std::filesystem::path& path,
     f.kind = OpenKind::PlanOfLoaded;
   }
   return f;
+}
+
+Outcome NotPlanOfLoaded(const Model& m, const OpenedFile& file) {
+  switch (file.kind) {
+    case OpenKind::PlanOfLoaded:
+      return {};
+    case OpenKind::Unreadable:
+      return file.outcome;
+    case OpenKind::MachineFile:
+      return FaultAt(Fault::MachineFileNotPlan);
+    case OpenKind::PlanNeedsMachine:
+      return FaultAt(Fault::NoMachineLoaded);
+    case OpenKind::PlanOfAnother: {
+      Outcome o = FaultAt(Fault::PlanOfAnotherMachine, 0, file.machineName);
+      o.detail2 = m.MachineName;
+      return o;
+    }
+    case OpenKind::Unknown:
+      break;
+  }
+  return FaultAt(Fault::NotDataFile, 1);
 }
 
 }  // namespace zv

@@ -11,6 +11,7 @@
 #include "formats/item_reader.h"
 #include "formats/text_decoding.h"
 #include "model/model.h"
+#include "model/outcome.h"
 
 namespace zv {
 
@@ -28,8 +29,7 @@ struct OpenedFile {
   std::filesystem::path path;
   std::string firstItem;
   std::string machineName;         // for data files: the name between "FROM:" and the first "."
-  std::string error;               // for Unreadable: why
-  bool missing = false;            // for Unreadable: there is no such file
+  Outcome outcome;                 // for Unreadable: why (Fault::Missing: there is no such file)
   std::optional<ItemReader> rest;  // the rest of the file, for the readers
 };
 
@@ -41,6 +41,12 @@ OpenedFile OpenAndClassify(const Model& m, const std::filesystem::path& path,
 // What OpenAndClassify decides once the file's bytes are read: everything but Unreadable.
 OpenedFile ClassifyFileBytes(const Model& m, const std::filesystem::path& path,
                              std::string_view bytes, LegacyEncoding legacy);
+
+// Why an opened file is not a plan of the machine loaded in m: it cannot be read, it is a
+// machine file (Fault::MachineFileNotPlan), a plan of another machine (PlanOfAnotherMachine),
+// no data file at all (NotDataFile, at line 1), or no machine is loaded (NoMachineLoaded). Ok
+// for a plan of the loaded machine.
+Outcome NotPlanOfLoaded(const Model& m, const OpenedFile& file);
 
 // The machine named by a data file's first item: from the sixth character up to the first
 // "." ("FROM:ZO4.RAT" names ZO4).

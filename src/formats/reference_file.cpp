@@ -101,7 +101,7 @@ ReferenceRead ReferenceReader::Run(const std::filesystem::path& folder, const st
                                    LegacyEncoding legacy) {
   const auto file = ReadFileBytes(folder / PathFromUtf8(name), kMaxDataFileBytes);
   if (!file.ok()) {
-    result_.error = file.error;  // nothing was read: the plan stays as it was
+    result_.outcome = file.outcome;  // nothing was read: the plan stays as it was
     return result_;
   }
   in_.emplace(DecodeToUtf8(file.bytes, legacy));

@@ -16,13 +16,14 @@
 
 #include "formats/text_decoding.h"
 #include "model/model.h"
+#include "model/outcome.h"
 
 namespace zv {
 
 struct ReferenceRead {
-  std::string error;     // the file could not be read at all: the model is as it was
+  Outcome outcome;       // not ok: the file could not be read at all; the model is as it was
   int skippedSteps = 0;  // lines missing or not convertible
-  bool ok() const { return error.empty(); }
+  bool ok() const { return outcome.ok(); }
 };
 
 ReferenceRead ReadReferenceFile(Model& m, const std::filesystem::path& folder,

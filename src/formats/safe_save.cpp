@@ -28,7 +28,19 @@ constexpr int kMaxLinks = 40;
 // Names tried before a save gives up on finding a free temporary name.
 constexpr int kNameTries = 100;
 
-std::string Reason(int err) { return std::generic_category().message(err); }
+bool IsDiskFull(int err) {
+#if defined(EDQUOT)
+  if (err == EDQUOT) return true;  // the user's quota
+#endif
+  return err == ENOSPC;
+}
+
+// Why a step failed for the system's error err: the disk full, else the step with the reason.
+Outcome Failed(Fault step, const fs::path& path, int err) {
+  Outcome o = FaultAt(IsDiskFull(err) ? Fault::DiskFull : step, 0, path.string());
+  o.system = err;
+  return o;
+}
 
 // --- The descriptor calls of both systems ---
 
@@ -72,7 +84,7 @@ int WriteAll(int fd, std::string_view bytes) {
 // tools do) keeps them there, and the link is never turned into a plain file.
 struct Target {
   fs::path path;
-  std::string error;
+  Outcome outcome;
 };
 
 Target FollowLinks(const fs::path& path) {
@@ -81,10 +93,10 @@ Target FollowLinks(const fs::path& path) {
     std::error_code ec;
     if (!fs::is_symlink(fs::symlink_status(at, ec))) return {at, {}};
     const fs::path to = fs::read_symlink(at, ec);
-    if (ec) return {{}, "the link " + path.string() + " cannot be followed: " + ec.message()};
+    if (ec) return {{}, Failed(Fault::LinkNotFollowed, path, ec.value())};
     at = to.is_absolute() ? to : at.parent_path() / to;
   }
-  return {{}, "the link " + path.string() + " cannot be followed: " + Reason(ELOOP)};
+  return {{}, Failed(Fault::LinkNotFollowed, path, ELOOP)};
 }
 
 // Read-only for this program: the file's permissions grant nobody writing, or they do not
@@ -110,20 +122,16 @@ bool IsReadOnly(const fs::path& file, fs::perms perms) {
 // killed or stopped by a full disk halfway leaves the only copy torn, old and new mixed, and
 // keeping a named copy to recover from leaves exactly the litter a save must not leave. Only
 // refusing never loses or parts anything; the user can save under another name.
-std::string Refusal(const fs::path& target) {
+Outcome Refusal(const fs::path& target) {
   std::error_code ec;
   const auto status = fs::status(target, ec);
   if (!fs::exists(status)) return {};
-  if (!fs::is_regular_file(status)) {
-    return target.string() + " is not a regular file and cannot be replaced";
-  }
+  if (!fs::is_regular_file(status)) return FaultAt(Fault::TargetNotRegular, 0, target.string());
   if (IsReadOnly(target, status.permissions())) {
-    return "the file " + target.string() + " is read-only";
+    return FaultAt(Fault::ReadOnlyTarget, 0, target.string());
   }
   if (fs::hard_link_count(target, ec) > 1) {
-    return "the file " + target.string() +
-           " has other names (hard links) that a save would part from it: save under another "
-           "name";
+    return FaultAt(Fault::HardLinkedTarget, 0, target.string());
   }
   return {};
 }
@@ -226,35 +234,35 @@ int Fill(const Temporary& file, const fs::path& target, bool replacing, std::str
 }
 
 // Moves the written temporary over target and closes it; removes it when that fails.
-std::string Replace(Temporary& file, const fs::path& target, const fs::path& folder) {
+Outcome Replace(Temporary& file, const fs::path& target, const fs::path& folder) {
 #if defined(_WIN32)
   CloseFd(file.fd);  // Windows renames no file that is open
   file.fd = -1;
 #endif
   std::error_code ec;
   fs::rename(file.name, target, ec);
-  std::string error;
+  Outcome outcome;
   if (ec) {
-    error = "replacing " + target.string() + " failed: " + ec.message();
+    outcome = Failed(Fault::ReplaceFailed, target, ec.value());
     std::error_code ignored;
     fs::remove(file.name, ignored);
   }
   // Closed only now: the mark keeps other saves' clean-up away until the rename is done.
   if (file.fd >= 0) CloseFd(file.fd);
-  if (error.empty()) SyncFolder(folder);
-  return error;
+  if (outcome.ok()) SyncFolder(folder);
+  return outcome;
 }
 
-std::string CannotCreate(const fs::path& folder, int err) {
-  return "cannot create a file in " + folder.string() + ": " + Reason(err);
+Outcome CannotCreate(const fs::path& folder, int err) {
+  return Failed(Fault::CreateFailed, folder, err);
 }
 
-std::string WriteFailed(const fs::path& target, int err) {
-  return "writing " + target.string() + " failed: " + Reason(err);
+Outcome WriteFailed(const fs::path& target, int err) {
+  return Failed(Fault::WriteFailed, target, err);
 }
 
-std::string SaveNamed(const fs::path& target, const fs::path& folder, bool replacing,
-                      std::string_view bytes) {
+Outcome SaveNamed(const fs::path& target, const fs::path& folder, bool replacing,
+                  std::string_view bytes) {
   Temporary file = CreateNamed(target);
   if (file.fd < 0) return CannotCreate(folder, file.error);
   if (const int err = Fill(file, target, replacing, bytes); err != 0) {
@@ -268,15 +276,15 @@ std::string SaveNamed(const fs::path& target, const fs::path& folder, bool repla
 
 }  // namespace
 
-std::string SaveFileAtomically(const fs::path& path, std::string_view bytes,
-                               [[maybe_unused]] TemporaryWay way) {
+Outcome SaveFileAtomically(const fs::path& path, std::string_view bytes,
+                           [[maybe_unused]] TemporaryWay way) {
   const Target target = FollowLinks(path);
-  if (!target.error.empty()) return target.error;
-  if (std::string why = Refusal(target.path); !why.empty()) return why;
+  if (!target.outcome.ok()) return target.outcome;
+  if (Outcome why = Refusal(target.path); !why.ok()) return why;
   std::error_code ec;
   const fs::path folder =
       target.path.parent_path().empty() ? fs::path(".") : target.path.parent_path();
-  if (!fs::is_directory(folder, ec)) return "the folder " + folder.string() + " does not exist";
+  if (!fs::is_directory(folder, ec)) return FaultAt(Fault::FolderMissing, 0, folder.string());
   const bool replacing = fs::exists(target.path, ec);
   RemoveLeftTemporaries(folder);
 
@@ -297,28 +305,28 @@ std::string SaveFileAtomically(const fs::path& path, std::string_view bytes,
   return SaveNamed(target.path, folder, replacing, bytes);
 }
 
-std::string OverwriteFile(const fs::path& path, std::string_view bytes) {
+Outcome OverwriteFile(const fs::path& path, std::string_view bytes) {
 #if defined(_WIN32)
   errno = 0;
   std::FILE* f = _wfopen(path.c_str(), L"wb");
-  if (f == nullptr) return "cannot write " + path.string() + ": " + Reason(errno);
+  if (f == nullptr) return WriteFailed(path, errno);
   int err = 0;
   if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) err = errno;
   if (err == 0 && std::fflush(f) != 0) err = errno;
   if (std::fclose(f) != 0 && err == 0) err = errno;
-  return err == 0 ? std::string() : WriteFailed(path, err);
+  return err == 0 ? Outcome() : WriteFailed(path, err);
 #else
   // The file keeps its identity, since a lock held on it must stay valid; so it cannot be
   // replaced by a rename. Room for the new content is taken first: a full disk or the
   // file-size limit then stops the write before a byte of the old content is touched.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return "cannot write " + path.string() + ": " + Reason(errno);
+  if (fd < 0) return WriteFailed(path, errno);
   int err = bytes.empty() ? 0 : ::posix_fallocate(fd, 0, static_cast<off_t>(bytes.size()));
   if (err == EOPNOTSUPP || err == EINVAL) err = 0;  // no reservation: the write tells
   if (err == 0) err = WriteAll(fd, bytes);
   if (err == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) err = errno;
   ::close(fd);
-  return err == 0 ? std::string() : WriteFailed(path, err);
+  return err == 0 ? Outcome() : WriteFailed(path, err);
 #endif
 }
 

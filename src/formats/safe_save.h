@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/outcome.h"
+
 namespace zv {
 
 // How the new content is written before it replaces the target. Unnamed: into a file
@@ -21,21 +23,22 @@ namespace zv {
 // beside the target, the one way of other systems (chosen by tests of that way).
 enum class TemporaryWay { Unnamed, Named };
 
-// Writes bytes to path. Returns an empty text on success, else why it failed; on failure
-// the old file (if any) is unchanged and no temporary file is left behind. The new file
-// keeps the old one's permissions (and owner, where allowed).
+// Writes bytes to path. Returns ok on success, else why it failed (its detail is the file or
+// folder concerned); on failure the old file (if any) is unchanged and no temporary file is
+// left behind. The new file keeps the old one's permissions (and owner, where allowed).
 //
 // Links are followed, also one that points to a missing file (that file is created), so the
-// file they lead to is replaced and the links stay. Refused, with the reason: a target that
-// is not a regular file, a read-only one (by its permissions, also for root), and one that
-// has other names (hard links), which a replacement would part from it.
-std::string SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                               TemporaryWay way = TemporaryWay::Unnamed);
+// file they lead to is replaced and the links stay. Refused: a target that is not a regular
+// file (Fault::TargetNotRegular), a read-only one (ReadOnlyTarget, by its permissions, also
+// for root), and one that has other names (HardLinkedTarget), which a replacement would part
+// from it.
+Outcome SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                           TemporaryWay way = TemporaryWay::Unnamed);
 
 // Rewrites an existing file in place, keeping its identity (a lock held on it stays valid).
 // For the instance's own snapshot file, not for the user's files. Room for the new content
 // is taken before the old is touched, so a full disk or the file-size limit leaves the old
 // content whole. Returns why it failed.
-std::string OverwriteFile(const std::filesystem::path& path, std::string_view bytes);
+Outcome OverwriteFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace zv

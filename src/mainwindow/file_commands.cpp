@@ -244,7 +244,7 @@ void FileCommands::SaveSequence(const QString& folder) {
   // The new plan replaces an existing file only once it is completely written.
   const PlanSave save = WritePlan(m_, PathFromUtf8(path), host_.View());
   if (!save.ok()) {
-    dialog_->ShowMessage(save.error);
+    dialog_->ShowMessage(OutcomeText(m_.Texts, save.outcome));
     return;
   }
   // The entry waiting to be loaded is remembered by its path: the save moves the entries.
@@ -290,7 +290,8 @@ void FileCommands::OkReference(const QString& folder, bool quick) {
             : ReadReferenceFile(m_, folder.toStdString(), name.toStdString(), LegacyEncodingOf(m_));
   if (!read.ok()) {
     // Nothing was read: the plan stays as it was and the dialog says why.
-    dialog_->ShowMessage("cannot read " + name.toStdString() + ": " + read.error);
+    dialog_->ShowMessage(m_.Texts(TextKey::CannotReadFile, {ShownDetail(name.toStdString()),
+                                                            OutcomeText(m_.Texts, read.outcome)}));
     dialog_->Ok()->setEnabled(false);
     return;
   }

@@ -120,15 +120,15 @@ void LogCommands::Finished() {
     Take(std::move(log));
     return;
   }
-  if (log.fault == LogFault::Cancelled) return;  // the user stopped it: the old log stays
-  if (log.fault == LogFault::ColumnsUnknown && !columnsGiven_) {
+  if (log.outcome.kind == Fault::Cancelled) return;  // the user stopped it: the old log stays
+  if (LogColumnsUnrecognised(log.outcome) && !columnsGiven_) {
     if (const auto remembered = RememberedColumns(log.headerKey)) {
       Read(readingPath_, remembered->first, remembered->second);
       return;
     }
   }
-  if (log.fault == LogFault::ColumnsUnknown ||
-      (log.fault == LogFault::ColumnMissing && !log.columns.empty())) {
+  if (LogColumnsUnrecognised(log.outcome) ||
+      (LogColumnNotFound(log.outcome) && !log.columns.empty())) {
     AskColumns(log);
     return;
   }
@@ -136,10 +136,8 @@ void LogCommands::Finished() {
 }
 
 void LogCommands::Refused(const LoggerLog& log) {
-  QString text = QStringLiteral("The logger data %1 cannot be read: %2")
-                     .arg(Q(FileNameOf(readingPath_)), Q(log.message));
-  if (log.faultLine > 0) text += QStringLiteral(" (line %1)").arg(log.faultLine);
-  message_(text);
+  message_(Q(m_.Texts(TextKey::LogRefused, {ShownDetail(FileNameOf(readingPath_)),
+                                            OutcomeTextWithLine(m_.Texts, log.outcome)})));
 }
 
 void LogCommands::AskColumns(const LoggerLog& log) {

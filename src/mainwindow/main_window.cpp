@@ -350,7 +350,7 @@ void MainWindow::MachineLoaded() {
 }
 
 void MainWindow::PlanShown(const PlanLoad& load) {
-  if (!load.ok) return;
+  if (!load.ok()) return;
   ResetChart();
   plan_->ShowSelections();
   plan_->ShowReference();

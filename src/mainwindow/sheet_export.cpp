@@ -62,14 +62,17 @@ bool SheetExport::SaveBmp(int sizeIndex) {
   const QByteArray bytes = SheetPicture(image, "BMP");
   const std::string path = BmpPath();
   // Written beside the old file and renamed over it: a failure leaves the old picture.
-  const std::string error =
-      bytes.isEmpty() ? std::string("the picture could not be encoded")
-                      : SaveFileAtomically(
-                            PathFromUtf8(path),
-                            std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  if (!error.empty()) {
-    Report(QStringLiteral("The picture was not saved to %1:\n%2")
-               .arg(QString::fromStdString(path), QString::fromStdString(error)));
+  std::string why;
+  if (bytes.isEmpty()) {
+    why = m_.Texts(TextKey::PictureNotEncoded);
+  } else if (const Outcome saved = SaveFileAtomically(
+                 PathFromUtf8(path),
+                 std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+             !saved.ok()) {
+    why = OutcomeText(m_.Texts, saved);
+  }
+  if (!why.empty()) {
+    Report(QString::fromStdString(m_.Texts(TextKey::PictureNotSaved, {ShownDetail(path), why})));
     return false;
   }
   return true;

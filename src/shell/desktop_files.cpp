@@ -119,7 +119,8 @@ std::string ReadText(const std::string& path) {
 
 std::string Save(const std::string& path, const std::string& text) {
   QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
-  return SaveFileAtomically(PathFromUtf8(path), text);
+  // In English: registering the file types runs without the texts of a session.
+  return OutcomeText(Texts(), SaveFileAtomically(PathFromUtf8(path), text));
 }
 
 std::string EntryPath(const DesktopFolders& f) {

@@ -19,7 +19,7 @@ bool IsPlainName(const std::string& name) {
 
 }  // namespace
 
-std::string LoadMessages(Model& m) {
+Outcome LoadMessages(Model& m) {
   const bool japaneseDesktop = m.JapanLocale == 1;
   m.Texts = Texts(TextLanguage(m.Language, japaneseDesktop));
   if (m.Language == "JP" || m.Language == "ENGLISH") return {};
@@ -29,12 +29,12 @@ std::string LoadMessages(Model& m) {
   if (IsPlainName(m.Language)) {
     file = ReadFileBytes(PathFromUtf8(m.AppPath) / PathFromUtf8(name), kMaxCaptionFileBytes);
   } else {
-    file.error = "not a file name";
+    file.outcome = FaultAt(Fault::NotAFileName, 0, m.Language);
   }
   if (!file.ok()) {
     m.Language = japaneseDesktop ? "JP" : "ENGLISH";
     m.Texts = Texts(TextLanguage(m.Language, japaneseDesktop));
-    return name + ": " + file.error;
+    return file.outcome;
   }
   ReadCaptionText(m, file.bytes, LegacyEncodingOf(m));
   return {};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/model.h"
+#include "model/outcome.h"
 
 namespace zv {
 
@@ -12,8 +13,9 @@ namespace zv {
 // the caption file <Language>.CAP in m.AppPath (line 1 ProductName, line 2 ChangedSuffix,
 // lines 3..30 the messages) over the texts of the desktop's language; a shorter file keeps the
 // built-in texts for the lines it lacks. Without that file the language becomes "JP" on a
-// Japanese desktop, else "ENGLISH", and the return value says why the caption file could not
-// be read (empty when it was, or was not needed).
-std::string LoadMessages(Model& m);
+// Japanese desktop, else "ENGLISH", and the outcome says why the caption file could not be
+// read (Fault::NotAFileName for a language that is no plain file name; ok when it was read,
+// or was not needed).
+Outcome LoadMessages(Model& m);
 
 }  // namespace zv

@@ -21,7 +21,7 @@ OpenFileResult OpenFile(Model& m, const std::string& path, OpenFrom from, OpenFi
     case OpenKind::Unreadable:
       if (from == OpenFrom::CommandLine) {
         host.ShowBadCommandLine();
-      } else if (file.missing) {
+      } else if (file.outcome.kind == Fault::Missing) {
         host.ShowDialogMessage(from == OpenFrom::Dialog ? m.Texts(TextKey::FileNotExist)
                                                         : std::string());
       } else {
@@ -29,7 +29,8 @@ OpenFileResult OpenFile(Model& m, const std::string& path, OpenFrom from, OpenFi
         // links, no permission), as a failed read is reported elsewhere in the dialog.
         const auto name = file.path.filename().u8string();
         host.ShowDialogMessage(
-            m.Texts(TextKey::CannotReadFile, {std::string(name.begin(), name.end()), file.error}));
+            m.Texts(TextKey::CannotReadFile, {ShownDetail(std::string(name.begin(), name.end())),
+                                              OutcomeText(m.Texts, file.outcome)}));
       }
       break;
     case OpenKind::Unknown:
@@ -47,8 +48,8 @@ OpenFileResult OpenFile(Model& m, const std::string& path, OpenFrom from, OpenFi
     case OpenKind::PlanOfLoaded: {
       host.AddHistory(path);
       const PlanLoad load = ReadPlan(m, *file.rest, file.path, host.View());
-      if (!load.ok) host.ShowDialogMessage(m.Texts(TextKey::UnknownFileType));
-      result.read = load.ok;
+      if (!load.ok()) host.ShowDialogMessage(m.Texts(TextKey::UnknownFileType));
+      result.read = load.ok();
       host.PlanRead(load);
       break;
     }

@@ -306,7 +306,7 @@ const std::vector<SettingsKey>& SettingsStore::Load(RegRoot root) {
 bool SettingsStore::Save(RegRoot root, const std::vector<SettingsKey>& keys) {
   const std::string file = FileOf(root);
   // Through the safe save: a killed write leaves the old store whole and no litter.
-  if (!SaveFileAtomically(PathFromUtf8(file), FormatSettingsText(keys)).empty()) return false;
+  if (!SaveFileAtomically(PathFromUtf8(file), FormatSettingsText(keys)).ok()) return false;
   CachedFile& cache = CacheOf(root);
   struct stat st {};
   if (::stat(QFile::encodeName(QString::fromStdString(file)).constData(), &st) == 0) {

@@ -1057,3 +1057,84 @@ TEST_F(CliUnits, RenderDrawsTheSheetInMiles) {
 }
 
 }  // namespace
+
+// The tool speaks the language of the locale, picked once from LANG as the program picks it
+// from the desktop. The framing "zorvanta-cli: FILE:LINE:", the exit codes, JSON and the
+// tables of numbers are the same in every language.
+class CliLanguage : public WithOwnDir<::testing::Test> {};
+
+// The environment of a Japanese session, whatever the test's own locale.
+const std::string kJapanese = "-u LC_ALL -u LC_MESSAGES LANG=ja_JP.UTF-8";
+
+struct LanguageCase {
+  const char* name;
+  std::string args;
+  int code;
+  std::string english;   // the error output after "zorvanta-cli: ", in the C locale
+  std::string japanese;  // the same with LANG=ja_JP.UTF-8
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
+
+class CliLanguages : public WithOwnDir<::testing::TestWithParam<LanguageCase>> {};
+
+TEST_P(CliLanguages, WordTheErrorLineInTheLocalesLanguageWithTheSameFraming) {
+  const LanguageCase& c = GetParam();
+  const CliRun english = Cli(c.args);
+  const CliRun japanese = Cli(c.args, kJapanese);
+  EXPECT_EQ(english.code, c.code);
+  EXPECT_EQ(japanese.code, c.code);
+  EXPECT_EQ(english.err, "zorvanta-cli: " + c.english + "\n");
+  EXPECT_EQ(japanese.err, "zorvanta-cli: " + c.japanese + "\n");
+  EXPECT_EQ(japanese.out, english.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliLanguages,
+    ::testing::Values(
+        LanguageCase{"KeywordInTheWrongPlace", "check " + kData + "/bad_keyword.RAT", 3,
+                     kData + "/bad_keyword.RAT:3: error: expected FINAL-DRIVE, found "
+                             "\"final-drive\"",
+                     kData + "/bad_keyword.RAT:3: エラー: FINAL-DRIVE があるはずの所に "
+                             "\"final-drive\" があります"},
+        LanguageCase{"MissingFile", "table " + kData + "/none.RAT", 3,
+                     kData + "/none.RAT: error: the file does not exist",
+                     kData + "/none.RAT: エラー: ファイルが存在しません"},
+        LanguageCase{"PlanCutShort", "table " + kZo4 + " " + kData + "/cut_plan.zo4", 3,
+                     kData + "/cut_plan.zo4:15: error: the file ends before line 15 (remark)",
+                     kData + "/cut_plan.zo4:15: エラー: 15 行目 (備考) がないままファイルが"
+                             "終わっています"},
+        LanguageCase{"LogWithoutUsableRows", "log-summary " + kZo4 + " " + kLogs + "/no_rows.csv",
+                     3,
+                     kLogs + "/no_rows.csv:3: error: no row of the log holds a number for both "
+                             "\"RPM\" and \"Speed\" (2 rows skipped, the first at line 3)",
+                     kLogs + "/no_rows.csv:3: エラー: \"RPM\" と \"Speed\" の両方が数値の行が"
+                             "ありません (2 行を飛ばしました。最初は 3 行目)"},
+        LanguageCase{"PlanOfAnotherMachine",
+                     "table " + std::string(ZV_SAMPLE_DIR) + "/ZR5.RAT " + kData + "/cut_plan.zo4",
+                     3, kData + "/cut_plan.zo4: error: this is a plan of machine ZO4, not of ZR5",
+                     kData + "/cut_plan.zo4: エラー: 機種 ZR5 ではなく機種 ZO4 のプランです"}),
+    [](const auto& tc) { return std::string(tc.param.name); });
+
+TEST_F(CliLanguage, UsageErrorAndUsageAreJapaneseTooAndTheExitCodeTheSame) {
+  const CliRun r = Cli("frobnicate", kJapanese);
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err.rfind("zorvanta-cli: 不明なコマンドです: frobnicate\n使い方:\n", 0), 0u) << r.err;
+  const CliRun help = Cli("--help", kJapanese);
+  EXPECT_EQ(help.code, 0);
+  EXPECT_EQ(help.out, r.err.substr(r.err.find("使い方:")));
+  EXPECT_NE(help.out.find("zorvanta-cli --version"), std::string::npos) << help.out;
+}
+
+TEST_F(CliLanguage, JsonAndTablesAreTheSameInEveryLanguage) {
+  for (const std::string& args : {"table " + kZo4, "table " + kZo4 + " --json", "check " + kZo4,
+                                  "search " + kZo4 + " --speeds 65,85,105,122,138,150 --json"}) {
+    SCOPED_TRACE(args);
+    const CliRun english = Cli(args);
+    const CliRun japanese = Cli(args, kJapanese);
+    EXPECT_EQ(english.code, japanese.code);
+    EXPECT_FALSE(english.out.empty());
+    EXPECT_EQ(japanese.out, english.out);
+  }
+}

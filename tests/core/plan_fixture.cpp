@@ -42,7 +42,9 @@ PlanLoad PlanFolder::LoadPlan(const std::filesystem::path& path) {
   auto file = OpenAndClassify(m, path, LegacyEncoding::Windows1252);
   if (file.kind != OpenKind::PlanOfLoaded) {
     ADD_FAILURE() << "not a plan of the loaded machine: " << path;
-    return {};
+    PlanLoad refused;
+    refused.outcome = NotPlanOfLoaded(m, file);
+    return refused;
   }
   return ReadPlan(m, *file.rest, path, view);
 }

@@ -19,7 +19,7 @@ protected:
     RecalcSpeedTable(m);
     ASSERT_TRUE(WritePlan(m, dir_ / "base.zo4", view).ok());
     LoadMachine("ZO4.RAT");
-    ASSERT_TRUE(LoadPlan(dir_ / "base.zo4").ok);
+    ASSERT_TRUE(LoadPlan(dir_ / "base.zo4").ok());
     loadedTitle_ = view.title;
   }
   void Step(int gear, int row) {

@@ -33,8 +33,9 @@ struct FileCase {
   const char* name;
   std::string file;
   std::string text;
-  bool ok;
-  std::string entryName;  // or a part of the error
+  Fault kind;             // Fault::None: the file is compared
+  long line;              // of the fault
+  std::string entryName;  // or a part of what the user reads of the fault
 };
 
 void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
@@ -45,11 +46,13 @@ TEST_P(CompareFiles, ReadWholeOrRefusedWithTheReason) {
   const auto& c = GetParam();
   const CompareRead read =
       ReadCompareEntry(m, WriteFile(c.file, c.text), LegacyEncoding::Windows1252);
-  EXPECT_EQ(read.ok(), c.ok) << read.error;
-  if (c.ok) {
+  const std::string says = OutcomeText(Texts(), read.outcome);
+  EXPECT_EQ(read.outcome.kind, c.kind) << says;
+  EXPECT_EQ(read.outcome.line, c.line) << says;
+  if (read.ok()) {
     EXPECT_EQ(read.entry.name, c.entryName);
   } else {
-    EXPECT_NE(read.error.find(c.entryName), std::string::npos) << read.error;
+    EXPECT_NE(says.find(c.entryName), std::string::npos) << says;
   }
 }
 
@@ -59,14 +62,17 @@ const std::string kPlan =
 
 INSTANTIATE_TEST_SUITE_P(
     Compare, CompareFiles,
-    ::testing::Values(
-        FileCase{"SameMachine", "mugello.zo4", kPlan, true, "MUGELLO.ZO4"},
-        FileCase{"OtherMachineSaysWhich", "five.zr5",
-                 "FROM:ZR5.RAT" + kPlan.substr(kPlan.find("\r\n")), true, "FIVE.ZR5 (ZR5)"},
-        FileCase{"EndsEarly", "short.zo4", kPlan.substr(0, 40), false, "line"},
-        FileCase{"NotANumber", "bad.zo4", "FROM:ZO4.RAT\r\nwide\r\n", false, "not a number"},
-        FileCase{"MachineFile", "ZO4.RAT", "LIST\r\nZO4\r\n", false, "not a data file"},
-        FileCase{"Missing", "", "", false, ""}),
+    ::testing::Values(FileCase{"SameMachine", "mugello.zo4", kPlan, Fault::None, 0, "MUGELLO.ZO4"},
+                      FileCase{"OtherMachineSaysWhich", "five.zr5",
+                               "FROM:ZR5.RAT" + kPlan.substr(kPlan.find("\r\n")), Fault::None, 0,
+                               "FIVE.ZR5 (ZR5)"},
+                      FileCase{"EndsEarly", "short.zo4", kPlan.substr(0, 40), Fault::EndsBeforeLine,
+                               6, "the file ends before line"},
+                      FileCase{"NotANumber", "bad.zo4", "FROM:ZO4.RAT\r\nwide\r\n",
+                               Fault::NotANumber, 2, "not a number"},
+                      FileCase{"MachineFile", "ZO4.RAT", "LIST\r\nZO4\r\n", Fault::NotDataFile, 1,
+                               "not a data file"},
+                      FileCase{"Folder", "", "", Fault::IsFolder, 0, "folder"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(PlanFolder, FileEntryTakesTheFilesValues) {
@@ -76,7 +82,7 @@ TEST_F(PlanFolder, FileEntryTakesTheFilesValues) {
                 "FROM:ZO4.RAT\r\n1,85\r\n12000\r\n60\r\n80\r\n0\r\n110\r\n125\r\n135\r\n23\r\n"
                 "64\r\n15\r\n44\r\nA-B-C-D-E-F\r\nfirst\r\nsecond\r\n"),
       LegacyEncoding::Windows1252);
-  ASSERT_TRUE(read.ok()) << read.error;
+  ASSERT_TRUE(read.ok()) << OutcomeText(Texts(), read.outcome);
   const CompareEntry& e = read.entry;
   EXPECT_FLOAT_EQ(e.tyreL, 1.85f);
   EXPECT_EQ(e.shiftNe, 12000);

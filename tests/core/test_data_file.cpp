@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -75,7 +76,7 @@ TEST_F(PlanFolder, SavedPlanLoadsBackUnchanged) {
 
   LoadMachine("ZO4.RAT");
   const PlanLoad load = LoadPlan(dir_ / "mugello.zo4");
-  ASSERT_TRUE(load.ok) << load.fault.message;
+  ASSERT_TRUE(load.ok()) << OutcomeText(Texts(), load.outcome);
   EXPECT_FALSE(load.inconsistent);
   EXPECT_EQ(m.TyreL, saved.TyreL);
   EXPECT_EQ(m.ShiftNe, saved.ShiftNe);
@@ -109,7 +110,7 @@ TEST_F(PlanFolder, EmptyRemarkIsAnEmptyLine15) {
   ASSERT_EQ(lines.size(), 15u);
   EXPECT_EQ(lines[14], "");
   m.Remark = "old";
-  ASSERT_TRUE(LoadPlan(dir_ / "plain.zo4").ok);
+  ASSERT_TRUE(LoadPlan(dir_ / "plain.zo4").ok());
   EXPECT_EQ(m.Remark, "");
 }
 
@@ -122,7 +123,7 @@ TEST_F(PlanFolder, GearWithoutOptionsRoundTrips) {
   EXPECT_EQ(Lines(ReadFile(dir_ / "five.zr5"))[13], "12/33-16/29-18/29-21/28-23/26-99");
   LoadMachine("ZR5.RAT");
   const PlanLoad load = LoadPlan(dir_ / "five.zr5");
-  ASSERT_TRUE(load.ok);
+  ASSERT_TRUE(load.ok());
   EXPECT_EQ(m.GearSel[6], 1);
   EXPECT_EQ(m.GearSel[2], 3);
   EXPECT_FALSE(load.inconsistent);
@@ -139,7 +140,7 @@ TEST_F(PlanFolder, DecimalSeparatorsOfWriterAndReaderMayDiffer) {
       EXPECT_EQ(Lines(ReadFile(dir_ / "sep.zo4"))[1], writer == ',' ? "1,85" : "1.85");
       LoadMachine("ZO4.RAT", reader);
       const PlanLoad load = LoadPlan(dir_ / "sep.zo4");
-      ASSERT_TRUE(load.ok) << writer << reader;
+      ASSERT_TRUE(load.ok()) << writer << reader;
       EXPECT_EQ(m.TyreL, saved.TyreL);
       EXPECT_EQ(m.RefSpeed[3],
                 static_cast<float>(*ParseDecimal(SingleText(saved.Speed[3], '.'), '.')));
@@ -170,36 +171,37 @@ TEST_F(PlanFolder, FastSixthGearWidensTheSpeedAxisUpTo340) {
     m.MaxSpeed = 280;
     auto speeds = kSpeeds;
     speeds[5] = c.sixth;
-    ASSERT_TRUE(LoadPlan(WriteFile("fast.zo4", PlanLines("1.9", "13000", speeds, kLabels))).ok);
+    ASSERT_TRUE(LoadPlan(WriteFile("fast.zo4", PlanLines("1.9", "13000", speeds, kLabels))).ok());
     EXPECT_EQ(m.MaxSpeed, c.maxSpeed) << c.sixth;
   }
 }
 
 TEST_F(PlanFolder, HighShiftEngineSpeedWidensTheRpmAxis) {
   m.MaxNe = 15000;
-  ASSERT_TRUE(LoadPlan(WriteFile("rev.zo4", PlanLines("1.9", "15500", kSpeeds, kLabels))).ok);
+  ASSERT_TRUE(LoadPlan(WriteFile("rev.zo4", PlanLines("1.9", "15500", kSpeeds, kLabels))).ok());
   EXPECT_EQ(m.ShiftNe, 15500);
   EXPECT_EQ(m.MaxNe, 16500);
 }
 
 TEST_F(PlanFolder, ShiftEngineSpeedRoundsHalfToEven) {
-  ASSERT_TRUE(LoadPlan(WriteFile("half.zo4", PlanLines("1.9", "12500.5", kSpeeds, kLabels))).ok);
+  ASSERT_TRUE(LoadPlan(WriteFile("half.zo4", PlanLines("1.9", "12500.5", kSpeeds, kLabels))).ok());
   EXPECT_EQ(m.ShiftNe, 12500);
-  ASSERT_TRUE(LoadPlan(WriteFile("half.zo4", PlanLines("1.9", "12501.5", kSpeeds, kLabels))).ok);
+  ASSERT_TRUE(LoadPlan(WriteFile("half.zo4", PlanLines("1.9", "12501.5", kSpeeds, kLabels))).ok());
   EXPECT_EQ(m.ShiftNe, 12502);
 }
 
 TEST_F(PlanFolder, LowerCaseMachineNameInLine1IsTheSameMachine) {
   const auto path =
       WriteFile("lower.zo4", PlanLines("1.9", "13000", kSpeeds, kLabels, "FROM:zo4.RAT"));
-  EXPECT_TRUE(LoadPlan(path).ok);
+  EXPECT_TRUE(LoadPlan(path).ok());
 }
 
 struct FaultCase {
   const char* name;
   std::string text;
   int line;
-  std::string messagePart;
+  Fault kind;
+  std::string says;  // part of what the user reads, in English
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
@@ -210,12 +212,14 @@ TEST_P(ReadFaults, ChangeNothingAndSayWhere) {
   const auto& c = GetParam();
   const Model before = m;
   const PlanLoad load = LoadPlan(WriteFile("bad.zo4", c.text));
-  ASSERT_FALSE(load.ok);
+  ASSERT_FALSE(load.ok());
   EXPECT_EQ(m.TyreL, before.TyreL);
   EXPECT_EQ(m.ShiftNe, before.ShiftNe);
   EXPECT_EQ(m.RefSpeed, before.RefSpeed);
-  EXPECT_EQ(load.fault.line, c.line);
-  EXPECT_NE(load.fault.message.find(c.messagePart), std::string::npos) << load.fault.message;
+  EXPECT_EQ(load.outcome.kind, c.kind);
+  EXPECT_EQ(load.outcome.line, c.line);
+  const std::string says = OutcomeText(Texts(), load.outcome);
+  EXPECT_NE(says.find(c.says), std::string::npos) << says;
   EXPECT_EQ(m.MachineKey, before.MachineKey);
   EXPECT_FALSE(std::filesystem::exists(m.TempFile)) << "no snapshot of a failed load";
 }
@@ -224,43 +228,50 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReadFaults,
     ::testing::Values(
         FaultCase{"TooFewDashes", PlanLines("1.9", "13000", kSpeeds, "13/32-16/30-19/29-20/26"), 14,
-                  "fewer than six"},
-        FaultCase{"TyreNotANumber", PlanLines("wide", "13000", kSpeeds, kLabels), 2, "tyre"},
+                  Fault::FewerGearOptions, "fewer than six"},
+        FaultCase{"TyreNotANumber", PlanLines("wide", "13000", kSpeeds, kLabels), 2,
+                  Fault::NotANumber, "\"wide\" is not a number (tyre length)"},
         FaultCase{
             "SpeedNotANumber",
             PlanLines("1.9", "13000", {"63", "82.7", "x", "119.3", "136.4", "148.6"}, kLabels), 6,
-            "speed of gear 3"},
+            Fault::NotANumber, "speed of gear 3"},
         FaultCase{"EndsBeforeRemark",
                   "FROM:ZO4.RAT\r\n1.9\r\n13000\r\n63\r\n82.7\r\n101.6\r\n"
                   "119.3\r\n136.4\r\n148.6\r\n22\r\n64\r\n14\r\n46\r\n" +
                       kLabels + "\r\n",
-                  15, "line 15"},
-        FaultCase{"EndsAfterTyre", "FROM:ZO4.RAT\r\n1.9\r\n", 3, "line 3"},
+                  15, Fault::EndsBeforeLine, "the file ends before line 15 (remark)"},
+        FaultCase{"EndsAfterTyre", "FROM:ZO4.RAT\r\n1.9\r\n", 3, Fault::EndsBeforeLine, "line 3"},
         FaultCase{"TeethNotANumber",
                   "FROM:ZO4.RAT\r\n1.9\r\n13000\r\n63\r\n82.7\r\n101.6\r\n119.3\r\n136.4\r\n"
                   "148.6\r\nab\r\n64\r\n14\r\n46\r\n" +
                       kLabels + "\r\n\r\n",
-                  10, "primary drive"},
+                  10, Fault::NotANumber, "primary drive"},
         // Values no motorcycle has: refused as damage, never shown as "null" or negative speeds.
         FaultCase{"ShiftTooLarge", PlanLines("1.9", "99999", kSpeeds, kLabels), 3,
+                  Fault::EngineSpeedOutOfRange,
                   "the shift engine speed \"99999\" is outside 5000 to 24000 rpm"},
-        FaultCase{"ShiftTooLow", PlanLines("1.9", "4999.4", kSpeeds, kLabels), 3, "outside"},
+        FaultCase{"ShiftTooLow", PlanLines("1.9", "4999.4", kSpeeds, kLabels), 3,
+                  Fault::EngineSpeedOutOfRange, "outside"},
         FaultCase{"TyreZero", PlanLines("0", "13000", kSpeeds, kLabels), 2,
-                  "the tyre length \"0\" is outside 1 to 3 m"},
-        FaultCase{"TyreNegative", PlanLines("-1.9", "13000", kSpeeds, kLabels), 2, "outside"},
-        FaultCase{"TyreTooLong", PlanLines("3.01", "13000", kSpeeds, kLabels), 2, "outside"},
+                  Fault::TyreLengthOutOfRange, "the tyre length \"0\" is outside 1 to 3 m"},
+        FaultCase{"TyreNegative", PlanLines("-1.9", "13000", kSpeeds, kLabels), 2,
+                  Fault::TyreLengthOutOfRange, "outside"},
+        FaultCase{"TyreTooLong", PlanLines("3.01", "13000", kSpeeds, kLabels), 2,
+                  Fault::TyreLengthOutOfRange, "outside"},
         // Beyond what a single holds: infinite once stored.
         FaultCase{"TyreOverflowsASingle",
-                  PlanLines(std::string(40, '9'), "13000", kSpeeds, kLabels), 2, "tyre length"},
+                  PlanLines(std::string(40, '9'), "13000", kSpeeds, kLabels), 2,
+                  Fault::TyreLengthOutOfRange, "tyre length"},
         FaultCase{
             "SpeedNegative",
             PlanLines("1.9", "13000", {"-63", "82.7", "101.6", "119.3", "136.4", "148.6"}, kLabels),
-            4, "the speed of gear 1 \"-63\" is outside 0 to 999.9 km/h"},
+            4, Fault::RoadSpeedOutOfRange,
+            "the speed of gear 1 \"-63\" is outside 0 to 999.9 km/h"},
         FaultCase{
             "SpeedOverflowsASingle",
             PlanLines("1.9", "13000",
                       {"63", "82.7", "101.6", "119.3", "136.4", std::string(40, '9')}, kLabels),
-            9, "speed of gear 6"}),
+            9, Fault::RoadSpeedOutOfRange, "speed of gear 6"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(PlanFolder, FaultChangesNothing) {
@@ -272,7 +283,7 @@ TEST_F(PlanFolder, FaultChangesNothing) {
   // The tyre, shift speed, speeds, teeth and the first gear label read before the fault.
   const PlanLoad load =
       LoadPlan(WriteFile("bad.zo4", PlanLines("2.05", "12000", kSpeeds, "13/31-16/30")));
-  EXPECT_FALSE(load.ok);
+  EXPECT_FALSE(load.ok());
   EXPECT_EQ(m.TyreL, 1.9f);
   EXPECT_EQ(m.ShiftNe, before.ShiftNe);
   EXPECT_EQ(m.RefSpeed, before.RefSpeed);
@@ -294,7 +305,7 @@ TEST_F(PlanFolder, EveryTruncationIsAFaultNeverACrash) {
   const std::size_t remarkStart = full.find("line one");
   for (std::size_t len = 14; len < remarkStart - 2; ++len) {
     LoadMachine("ZO4.RAT");
-    EXPECT_FALSE(LoadPlan(WriteFile("cut.zo4", full.substr(0, len))).ok) << "cut at " << len;
+    EXPECT_FALSE(LoadPlan(WriteFile("cut.zo4", full.substr(0, len))).ok()) << "cut at " << len;
   }
 }
 
@@ -302,7 +313,7 @@ TEST_F(PlanFolder, UnknownLabelsKeepTheSelectionAndTheFileIsInconsistent) {
   m.GearSel[2] = 2;
   const PlanLoad load = LoadPlan(
       WriteFile("odd.zo4", PlanLines("1.9", "13000", kSpeeds, "13/32-XX-19/29-20/26-22/25-")));
-  ASSERT_TRUE(load.ok);
+  ASSERT_TRUE(load.ok());
   EXPECT_EQ(m.GearSel[2], 2);  // "XX" matches nothing
   EXPECT_EQ(m.GearSel[6], 1);  // an empty 6th label matches nothing either
   EXPECT_TRUE(load.inconsistent);
@@ -327,7 +338,7 @@ TEST_F(PlanFolder, DispatcherTellsTheKindOfFile) {
       OpenKind::Unknown);
   const auto missing = OpenAndClassify(m, dir_ / "none.zo4", LegacyEncoding::Windows1252);
   EXPECT_EQ(missing.kind, OpenKind::Unreadable);
-  EXPECT_FALSE(missing.error.empty());
+  EXPECT_EQ(missing.outcome.kind, Fault::Missing);
 
   Model empty;
   EXPECT_EQ(OpenAndClassify(empty, dir_ / "other.zr5", LegacyEncoding::Windows1252).kind,
@@ -341,7 +352,7 @@ TEST_F(PlanFolder, RestoreBringsBackTheLoadedPlan) {
   PickPlan(m);
   ASSERT_TRUE(WritePlan(m, dir_ / "base.zo4", view).ok());
   LoadMachine("ZO4.RAT");
-  ASSERT_TRUE(LoadPlan(dir_ / "base.zo4").ok);
+  ASSERT_TRUE(LoadPlan(dir_ / "base.zo4").ok());
   const Model loaded = m;
 
   m.GearSel[3] = 1;
@@ -351,7 +362,7 @@ TEST_F(PlanFolder, RestoreBringsBackTheLoadedPlan) {
   EXPECT_NE(view.title.find(" - Changed"), std::string::npos);
 
   const PlanLoad load = Restore(m, view, LegacyEncoding::Windows1252);
-  ASSERT_TRUE(load.ok);
+  ASSERT_TRUE(load.ok());
   EXPECT_EQ(m.GearSel, loaded.GearSel);
   EXPECT_EQ(m.Remark, loaded.Remark);
   EXPECT_EQ(m.Changed, Changed::One);
@@ -365,7 +376,7 @@ TEST_F(PlanFolder, DamagedSnapshotRestoresNothing) {
   WriteFile("GEAR000.TMP", "FROM:ZO4.RAT\r\n1.7\r\n13000\r\n");
   m.GearSel[1] = 1;
   const Model before = m;
-  EXPECT_FALSE(Restore(m, view, LegacyEncoding::Windows1252).ok);
+  EXPECT_FALSE(Restore(m, view, LegacyEncoding::Windows1252).ok());
   EXPECT_EQ(m.TyreL, before.TyreL);
   EXPECT_EQ(m.GearSel, before.GearSel);
 }
@@ -382,7 +393,6 @@ protected:
   }
   void ExpectNothingChanged(const PlanSave& save) {
     EXPECT_FALSE(save.ok());
-    EXPECT_FALSE(save.error.empty());
     EXPECT_EQ(m.Changed, Changed::Yes);
     EXPECT_FALSE(std::filesystem::exists(m.TempFile));
     for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
@@ -395,12 +405,18 @@ protected:
 TEST_F(SaveFailures, MissingFolderIsReported) {
   const PlanSave save = WritePlan(m, dir_ / "no-such-folder" / "p.zo4", view);
   ExpectNothingChanged(save);
-  EXPECT_NE(save.error.find("does not exist"), std::string::npos) << save.error;
+  EXPECT_EQ(save.outcome.kind, Fault::FolderMissing);
+  EXPECT_EQ(save.outcome.detail, (dir_ / "no-such-folder").string());
+  EXPECT_EQ(OutcomeText(Texts(), save.outcome),
+            "the folder " + (dir_ / "no-such-folder").string() + " does not exist");
 }
 
 TEST_F(SaveFailures, FolderWhereNothingCanBeCreatedIsReported) {
   // /proc refuses new files even to root, like a read-only medium.
-  ExpectNothingChanged(WritePlan(m, "/proc/zorvanta-plan.zo4", view));
+  const PlanSave save = WritePlan(m, "/proc/zorvanta-plan.zo4", view);
+  ExpectNothingChanged(save);
+  EXPECT_EQ(save.outcome.kind, Fault::CreateFailed);
+  EXPECT_EQ(save.outcome.detail, "/proc");
 }
 
 TEST_F(SaveFailures, FullDiskKeepsTheOldFile) {
@@ -415,11 +431,17 @@ TEST_F(SaveFailures, FullDiskKeepsTheOldFile) {
   const PlanSave save = WritePlan(m, path, view);
   setrlimit(RLIMIT_FSIZE, &old);
   ExpectNothingChanged(save);
+  EXPECT_EQ(save.outcome.kind, Fault::WriteFailed);
+  EXPECT_EQ(save.outcome.system, EFBIG);
   EXPECT_EQ(ReadFile(path), "the old plan\r\n");
 }
 
 TEST_F(SaveFailures, DeviceIsNotReplaced) {
-  ExpectNothingChanged(WritePlan(m, "/dev/full", view));
+  const PlanSave save = WritePlan(m, "/dev/full", view);
+  ExpectNothingChanged(save);
+  EXPECT_EQ(save.outcome.kind, Fault::TargetNotRegular);
+  EXPECT_EQ(OutcomeText(Texts(), save.outcome),
+            "/dev/full is not a regular file and cannot be replaced");
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 }
 

@@ -11,6 +11,7 @@
 
 #include "formats/csv_lines.h"
 #include "formats/logger_csv.h"
+#include "model/outcome.h"
 
 namespace zv {
 namespace {
@@ -62,7 +63,7 @@ TEST_P(LogLayouts, YieldTheEngineAndRoadSpeedOfEveryRow) {
   const auto& c = GetParam();
   const LoggerLog log =
       c.file.empty() ? ParseLoggerCsv(c.text, c.options) : ReadLoggerCsv(kLogs / c.file, c.options);
-  ASSERT_TRUE(log.ok()) << log.message << " at line " << log.faultLine;
+  ASSERT_TRUE(log.ok()) << OutcomeTextWithLine(Texts(), log.outcome);
   ASSERT_GE(log.rpmColumn, 0);
   ASSERT_GE(log.speedColumn, 0);
   EXPECT_EQ(log.columns[static_cast<std::size_t>(log.rpmColumn)].name, c.rpmColumn);
@@ -318,7 +319,7 @@ TEST(LoggerCsv, UntidyRowsAreSkippedAndCountedBlankLinesAreNot) {
       "99999,50,1\n"  // not an engine speed of a motorcycle
       "RPM,Speed,Gear\n"
       "13000,62.0,7\n");
-  ASSERT_TRUE(log.ok()) << log.message;
+  ASSERT_TRUE(log.ok()) << OutcomeText(Texts(), log.outcome);
   EXPECT_EQ(log.rowsRead, 3);
   EXPECT_EQ(log.rowsSkipped, 7);
   EXPECT_EQ(log.firstSkippedLine, 3);
@@ -330,7 +331,7 @@ TEST(LoggerCsv, UntidyRowsAreSkippedAndCountedBlankLinesAreNot) {
 
 TEST(LoggerCsv, TimeAndGearColumnsAreFoundByName) {
   const LoggerLog log = ReadLoggerCsv(kLogs / "aim_preamble.csv");
-  ASSERT_TRUE(log.ok()) << log.message;
+  ASSERT_TRUE(log.ok()) << OutcomeText(Texts(), log.outcome);
   EXPECT_EQ(log.timeColumn, 0);
   EXPECT_EQ(log.gearColumn, 3);
   EXPECT_EQ(log.headerLine, 15);
@@ -349,8 +350,8 @@ struct RefusalCase {
   const char* name;
   std::string text;
   LogReadOptions options;
-  LogFault fault;
-  std::string says;
+  Fault kind;
+  std::string says;  // part of what the user reads, in English
   long line;
 };
 
@@ -361,65 +362,66 @@ class LogRefusals : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(LogRefusals, SayWhy) {
   const auto& c = GetParam();
   const LoggerLog log = ParseLoggerCsv(c.text, c.options);
-  EXPECT_EQ(log.fault, c.fault);
-  EXPECT_NE(log.message.find(c.says), std::string::npos) << log.message;
-  EXPECT_EQ(log.faultLine, c.line) << log.message;
+  const std::string says = OutcomeText(Texts(), log.outcome);
+  EXPECT_EQ(log.outcome.kind, c.kind) << says;
+  EXPECT_NE(says.find(c.says), std::string::npos) << says;
+  EXPECT_EQ(log.outcome.line, c.line) << says;
   EXPECT_TRUE(log.samples.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Logs, LogRefusals,
     ::testing::Values(
-        RefusalCase{"Empty", "", {}, LogFault::NoRows, "the file is empty", 0},
+        RefusalCase{"Empty", "", {}, Fault::EmptyFile, "the file is empty", 0},
         RefusalCase{"OnlyTheHeader",
                     "Time,RPM,Speed\r\ns,rpm,km/h\r\n",
                     {},
-                    LogFault::NoRows,
+                    Fault::LogNoRows,
                     "no row of the log holds a number for both \"RPM\" and \"Speed\" (the file "
                     "ends after its header)",
                     1},
         RefusalCase{"EveryRowUnreadable",
                     "Time,RPM,Speed\ns,rpm,km/h\n0,a,b\n1,-,-\n2,,\n",
                     {},
-                    LogFault::NoRows,
+                    Fault::LogRowsUnreadable,
                     "(3 rows skipped, the first at line 3)",
                     3},
         RefusalCase{"Binary",
                     std::string("RPM,Speed\n\0\x01\x02", 13),
                     {},
-                    LogFault::NotText,
+                    Fault::NotText,
                     "not a text file",
                     2},
         RefusalCase{
-            "Utf16", std::string("\xFF\xFER\0P\0M\0", 8), {}, LogFault::NotText, "UTF-16", 0},
+            "Utf16", std::string("\xFF\xFER\0P\0M\0", 8), {}, Fault::Utf16Text, "UTF-16", 0},
         RefusalCase{"UnknownColumns",
                     "\"Format\",\"Other CSV File\"\n\nA,B,C\n1,2,3\n",
                     {},
-                    LogFault::ColumnsUnknown,
+                    Fault::LogColumnsUnknown,
                     "neither an engine-speed nor a road-speed column was recognised",
                     3},
         RefusalCase{"NoSpeedColumn",
                     "RPM,Temp\n11000,80\n",
                     {},
-                    LogFault::ColumnsUnknown,
+                    Fault::LogSpeedColumnUnknown,
                     "no road-speed column",
                     1},
         RefusalCase{"NamedColumnMissing", "Motor,Tempo\n11000,80\n", NamedColumns("Motor", "Speed"),
-                    LogFault::ColumnMissing, "the log has no column named \"Speed\"", 1},
+                    Fault::LogColumnMissing, "the log has no column named \"Speed\"", 1},
         RefusalCase{"SecondColumnOfANameMissing", "RPM,Speed\n11000,80\n", SpeedColumn("Speed", 2),
-                    LogFault::ColumnMissing, "fewer than 2 columns named \"Speed\"", 1},
+                    Fault::LogColumnTooFew, "the log has fewer than 2 columns named \"Speed\"", 1},
         RefusalCase{"OneColumnForBoth", "Motor,Tempo\n11000,80\n", NamedColumns("Motor", "Motor"),
-                    LogFault::ColumnMissing, "the same column \"Motor\"", 1},
+                    Fault::LogSameColumn, "the same column \"Motor\"", 1},
         RefusalCase{"UnknownSpeedUnit",
                     "RPM,Speed\nrpm,ft/s\n11000,80\n",
                     {},
-                    LogFault::UnknownUnit,
-                    "in ft/s, which the program does not read",
+                    Fault::UnknownSpeedUnit,
+                    "the road speed column \"Speed\" is in ft/s, which the program does not read",
                     1},
         RefusalCase{"NoTable",
                     "just some text\nand more of it\n",
                     {},
-                    LogFault::NoHeader,
+                    Fault::LogWithoutHeader,
                     "no table of logged channels",
                     0}),
     [](const auto& tc) { return std::string(tc.param.name); });
@@ -430,13 +432,15 @@ TEST(LoggerCsv, UnrecognisedHeaderIsReportedForAChoiceOfColumns) {
       "\"Format\",\"MoTeC CSV File\"\n\n\"t\",\"Motor\",\"Tempo\"\n\"s\",\"1/min\",\"mph\"\n\n"
       "\"0.0\",\"11800\",\"36.1\"\n";
   const LoggerLog refused = ParseLoggerCsv(text);
-  ASSERT_EQ(refused.fault, LogFault::ColumnsUnknown);
+  ASSERT_EQ(refused.outcome.kind, Fault::LogColumnsUnknown);
+  EXPECT_TRUE(LogColumnsUnrecognised(refused.outcome));
+  EXPECT_EQ(refused.outcome.count, 3);
   ASSERT_EQ(refused.columns.size(), 3u);
   EXPECT_EQ(refused.columns[1].name, "Motor");
   EXPECT_EQ(refused.headerLine, 3);
 
   const LoggerLog chosen = ParseLoggerCsv(text, NamedColumns(refused.columns[1].name, "Tempo"));
-  ASSERT_TRUE(chosen.ok()) << chosen.message;
+  ASSERT_TRUE(chosen.ok()) << OutcomeText(Texts(), chosen.outcome);
   EXPECT_EQ(chosen.headerKey, refused.headerKey);
   EXPECT_EQ(chosen.speedUnit, LogSpeedUnit::Mph);
   EXPECT_EQ(chosen.rowsRead, 1);
@@ -457,7 +461,7 @@ TEST(LoggerCsv, NamesThatAreNotUtf8AreDecoded) {
   const LoggerLog log = ParseLoggerCsv(
       "RPM,Speed,Temp \xB0"
       "C\n11800,58,80\n");
-  ASSERT_TRUE(log.ok()) << log.message;
+  ASSERT_TRUE(log.ok()) << OutcomeText(Texts(), log.outcome);
   EXPECT_EQ(log.columns[2].name,
             "Temp \xC2\xB0"
             "C");
@@ -479,7 +483,7 @@ TEST(LoggerCsv, ProgressRisesToTheEndAndCancelStopsAtOnce) {
   LogReadOptions watched;
   watched.progress = [&](double f) { fractions.push_back(f); };
   const LoggerLog whole = ParseLoggerCsv(text, watched);
-  ASSERT_TRUE(whole.ok()) << whole.message;
+  ASSERT_TRUE(whole.ok()) << OutcomeText(Texts(), whole.outcome);
   EXPECT_EQ(whole.rowsRead, 20000);
   ASSERT_GT(fractions.size(), 2u);
   EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
@@ -490,8 +494,8 @@ TEST(LoggerCsv, ProgressRisesToTheEndAndCancelStopsAtOnce) {
   LogReadOptions cancelling;
   cancelling.cancelled = [&] { return ++asked == 2; };
   const LoggerLog cancelled = ParseLoggerCsv(text, cancelling);
-  EXPECT_EQ(cancelled.fault, LogFault::Cancelled);
-  EXPECT_EQ(cancelled.message, "reading the log was cancelled");
+  EXPECT_EQ(cancelled.outcome.kind, Fault::Cancelled);
+  EXPECT_EQ(OutcomeText(Texts(), cancelled.outcome), "reading the log was cancelled");
   EXPECT_EQ(asked, 2);
   EXPECT_TRUE(cancelled.samples.empty());
 }
@@ -500,11 +504,13 @@ TEST(LoggerCsv, MoreRowsThanAllowedAreRefusedAtTheRowBeyond) {
   LogReadOptions capped;
   capped.maxRows = 1000;
   const LoggerLog atCap = ParseLoggerCsv(LongLog(1000), capped);
-  EXPECT_TRUE(atCap.ok()) << atCap.message;
+  EXPECT_TRUE(atCap.ok()) << OutcomeText(Texts(), atCap.outcome);
   const LoggerLog beyond = ParseLoggerCsv(LongLog(1001), capped);
-  EXPECT_EQ(beyond.fault, LogFault::TooManyRows);
-  EXPECT_EQ(beyond.faultLine, 1002);
-  EXPECT_NE(beyond.message.find("more than 1000 rows"), std::string::npos) << beyond.message;
+  EXPECT_EQ(beyond.outcome.kind, Fault::TooManyRows);
+  EXPECT_EQ(beyond.outcome.line, 1002);
+  EXPECT_EQ(beyond.outcome.count, 1000);
+  EXPECT_EQ(OutcomeText(Texts(), beyond.outcome),
+            "the log has more than 1000 rows; export fewer laps or a lower sample rate");
 }
 
 TEST(LoggerCsv, FileReadInPiecesEqualsTheTextAndProgressReachesTheEnd) {
@@ -521,12 +527,12 @@ TEST(LoggerCsv, FileReadInPiecesEqualsTheTextAndProgressReachesTheEnd) {
   const LoggerLog missing = ReadLoggerCsv(dir / "none.csv");
   fs::remove_all(dir);
   const LoggerLog fromText = ParseLoggerCsv(text);
-  ASSERT_TRUE(fromFile.ok()) << fromFile.message;
+  ASSERT_TRUE(fromFile.ok()) << OutcomeText(Texts(), fromFile.outcome);
   EXPECT_EQ(fromFile.rowsRead, fromText.rowsRead);
   EXPECT_EQ(fromFile.samples.back().speed, fromText.samples.back().speed);
   EXPECT_DOUBLE_EQ(last, 1.0);
-  EXPECT_EQ(missing.fault, LogFault::Unreadable);
-  EXPECT_EQ(missing.message, "the file does not exist");
+  EXPECT_EQ(missing.outcome.kind, Fault::Missing);
+  EXPECT_EQ(OutcomeText(Texts(), missing.outcome), "the file does not exist");
 }
 
 // Line ends and the byte-order mark fall anywhere between the pieces a file arrives in.

@@ -20,7 +20,7 @@ MachineFileReport Load(Model& m, const std::string& text) {
 TEST(SampleMachine, Zo4LoadsWithEveryTableBuilt) {
   Model m;
   const auto report = Load(m, test::ReadSample("ZO4.RAT"));
-  ASSERT_TRUE(report.ok()) << report.structuralError->message;
+  ASSERT_TRUE(report.ok()) << OutcomeText(Texts(), report.outcome);
   EXPECT_TRUE(report.skipped.empty());
   EXPECT_EQ(m.MachineName, "ZO4");
   EXPECT_EQ(m.MachineKey, "zo4");
@@ -200,7 +200,8 @@ struct StructureCase {
   const char* name;
   std::string text;
   int line;
-  std::string messagePart;
+  Fault kind;
+  std::string says;  // part of what the user reads, in English
 };
 
 void PrintTo(const StructureCase& c, std::ostream* os) { *os << c.name; }
@@ -213,9 +214,10 @@ TEST_P(StructuralErrors, LeaveNoMachineAndSayWhere) {
   const auto report = Load(m, c.text);
   ASSERT_FALSE(report.ok());
   EXPECT_TRUE(m.MachineKey.empty());
-  EXPECT_EQ(report.structuralError->line, c.line);
-  EXPECT_NE(report.structuralError->message.find(c.messagePart), std::string::npos)
-      << report.structuralError->message;
+  const std::string says = OutcomeText(Texts(), report.outcome);
+  EXPECT_EQ(report.outcome.kind, c.kind) << says;
+  EXPECT_EQ(report.outcome.line, c.line) << says;
+  EXPECT_NE(says.find(c.says), std::string::npos) << says;
 }
 
 std::string WithReplaced(std::string text, const std::string& from, const std::string& to) {
@@ -229,26 +231,31 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StructuralErrors,
     ::testing::Values(
         StructureCase{"LowerCaseKeyword", WithReplaced(kGood, "FINAL-DRIVE\r", "final-drive\r"), 3,
-                      "expected FINAL-DRIVE"},
+                      Fault::KeywordExpected, "expected FINAL-DRIVE, found \"final-drive\""},
         StructureCase{"MissingDrivenKeyword", WithReplaced(kGood, "FINAL-DRIVEN", "REAR"), 5,
-                      "expected FINAL-DRIVEN"},
+                      Fault::KeywordExpected, "expected FINAL-DRIVEN"},
         StructureCase{"ElevenFrontSprockets",
                       WithReplaced(kGood, "14,15,99", "1,2,3,4,5,6,7,8,9,10,11,99"), 4,
-                      "expected FINAL-DRIVEN, found \"99\""},
+                      Fault::KeywordExpected, "expected FINAL-DRIVEN, found \"99\""},
         StructureCase{"MissingPrimaryKeyword", WithReplaced(kGood, ",PRIMARY", ",PRIMARIES"), 7,
-                      "expected PRIMARY"},
+                      Fault::KeywordExpected, "expected PRIMARY"},
         StructureCase{"TooManyRows", WithReplaced(kGood, "MISSION,2,", "MISSION,11,"), 7,
-                      "1 to 10"},
-        StructureCase{"NoRows", WithReplaced(kGood, "MISSION,2,", "MISSION,0,"), 7, "1 to 10"},
+                      Fault::OptionRowsOutOfRange,
+                      "the number of option rows must be 1 to 10, found 11"},
+        StructureCase{"NoRows", WithReplaced(kGood, "MISSION,2,", "MISSION,0,"), 7,
+                      Fault::OptionRowsOutOfRange, "1 to 10"},
         StructureCase{"RowCountNotANumber", WithReplaced(kGood, "MISSION,2,", "MISSION,two,"), 7,
-                      "1 to 10"},
+                      Fault::OptionRowsOutOfRange, "1 to 10"},
         StructureCase{
             "GearRowMissing",
             WithReplaced(kGood, "A2,13,31,B2,16,29,C2,18,27,D2,21,27,E2,23,26,F2,24,25\r\n", ""),
-            15, "the file ends before gear 2, row 2"},
-        StructureCase{"NotAMachineFile", "FROM:ZO4.RAT\r\n1.9\r\n", 1, "LIST"},
-        StructureCase{"EmptyFile", "", 1, "LIST"},
-        StructureCase{"EndsAfterName", "LIST\r\nZO4\r\n", 3, "FINAL-DRIVE"}),
+            15, Fault::EndsEarly, "the file ends before gear 2, row 2"},
+        StructureCase{"NotAMachineFile", "FROM:ZO4.RAT\r\n1.9\r\n", 1, Fault::NotMachineFile,
+                      "not a machine file: the first item must begin with LIST, found "
+                      "\"FROM:ZO4.RAT\""},
+        StructureCase{"EmptyFile", "", 1, Fault::NotMachineFile, "LIST"},
+        StructureCase{"EndsAfterName", "LIST\r\nZO4\r\n", 3, Fault::EndsBeforeKeyword,
+                      "the file ends where FINAL-DRIVE was expected"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(MachineFile, WrongStructureLeavesTheLoadedMachineAndPlanAlone) {
@@ -297,11 +304,16 @@ TEST(MachineFile, UnreadableItemsAreSkippedAndReadingGoesOn) {
   EXPECT_EQ(m.GearDrivenTeeth[6][2], 0);
   EXPECT_EQ(m.GearCode[6][2], "F2");
   ASSERT_EQ(report.skipped.size(), 3u);
+  for (const Outcome& skipped : report.skipped) EXPECT_EQ(skipped.kind, Fault::NotAWholeNumber);
   EXPECT_EQ(report.skipped[0].line, 4);
-  EXPECT_NE(report.skipped[0].message.find("\"x5\""), std::string::npos);
+  EXPECT_EQ(report.skipped[0].detail, "x5");
+  EXPECT_EQ(report.skipped[0].item, (Item{TextKey::ItemFrontSprocket, 2}));
+  EXPECT_EQ(OutcomeText(Texts(), report.skipped[0]),
+            "\"x5\" is not a whole number from -32768 to 32767 (front sprocket 2)");
   EXPECT_EQ(report.skipped[1].line, 12);
-  EXPECT_NE(report.skipped[1].message.find("gear 2, row 2"), std::string::npos);
+  EXPECT_NE(OutcomeText(Texts(), report.skipped[1]).find("gear 2, row 2"), std::string::npos);
   EXPECT_EQ(report.skipped[2].line, 12);
+  EXPECT_EQ(report.skipped[2].item, (Item{TextKey::ItemGearCellDriven, 6, 2}));
 }
 
 TEST(MachineFile, FileCutAtAnyCharacterIsRefusedUntilItsLastStructureEnds) {
@@ -341,10 +353,10 @@ TEST_P(SampleCutAfterLine, IsRefusedInsideAStructure) {
   const auto report = Load(m, full.substr(0, len));
   if (kept < kLastStructureLine) {
     ASSERT_FALSE(report.ok());
-    EXPECT_EQ(report.structuralError->line, kept + 1);
+    EXPECT_EQ(report.outcome.line, kept + 1);
     EXPECT_TRUE(m.MachineKey.empty());
   } else {
-    ASSERT_TRUE(report.ok()) << report.structuralError->message;
+    ASSERT_TRUE(report.ok()) << OutcomeText(Texts(), report.outcome);
     EXPECT_TRUE(report.skipped.empty());
     EXPECT_EQ(m.M34, intact.M34);
     EXPECT_EQ(m.GearCode, intact.GearCode);
@@ -362,10 +374,11 @@ TEST(MachineFile, SectionEndingEarlySaysWhatIsMissing) {
   Model m;
   const auto report = Load(m, cut);
   ASSERT_FALSE(report.ok());
-  EXPECT_EQ(report.structuralError->line, 17);
-  EXPECT_NE(report.structuralError->message.find("the file ends before M34-ARRAY"),
-            std::string::npos)
-      << report.structuralError->message;
+  EXPECT_EQ(report.outcome.line, 17);
+  EXPECT_EQ(report.outcome.kind, Fault::EndsEarly);
+  EXPECT_EQ(report.outcome.item, (Item{TextKey::ItemM34Entry, 1, 1}));
+  EXPECT_EQ(OutcomeText(Texts(), report.outcome),
+            "the file ends before M34-ARRAY, 3rd row 1, 4th row 1");
 }
 
 TEST(MachineFile, LineFeedOnlyFilesReadTheSame) {
@@ -398,10 +411,10 @@ TEST(MachineFile, MissingFileIsReportedNotThrown) {
   const auto report = LoadMachineFile(m, std::string(ZV_TEST_DATA_DIR) + "/no-such.RAT",
                                       LegacyEncoding::Windows1252);
   ASSERT_FALSE(report.ok());
-  EXPECT_EQ(report.structuralError->line, 0);
-  EXPECT_NE(report.structuralError->message.find("does not exist"), std::string::npos);
+  EXPECT_EQ(report.outcome.line, 0);
+  EXPECT_EQ(report.outcome.kind, Fault::Missing);
   const auto folder = LoadMachineFile(m, ZV_TEST_DATA_DIR, LegacyEncoding::Windows1252);
-  EXPECT_FALSE(folder.ok());
+  EXPECT_EQ(folder.outcome.kind, Fault::IsFolder);
 }
 
 TEST(MachineFile, ShiftJisNamesAreDecoded) {

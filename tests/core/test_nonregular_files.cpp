@@ -35,8 +35,8 @@ enum class Made { Fifo, Socket, Device, Folder, LinkLoop, LinkToFifo, Missing };
 struct SpecialCase {
   const char* name;
   Made made;
-  std::string reason;  // what every reader's message says
-  bool missing;        // whether the readers report the file as missing
+  Fault kind;          // what every reader reports
+  std::string reason;  // what the user reads of it, in English
 };
 
 void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.name; }
@@ -82,87 +82,95 @@ class SpecialFiles : public test::PlanFolder, public ::testing::WithParamInterfa
 TEST_P(SpecialFiles, EveryReaderRefusesThemAndSaysWhy) {
   const auto& c = GetParam();
   const fs::path path = Make(c.made, dir_);
-  const auto says = [&c](const std::string& message) {
-    return message.find(c.reason) != std::string::npos;
+  // The file as a whole, of the kind made, in the words of the case.
+  const auto says = [&c](const Outcome& o) {
+    const std::string text = OutcomeText(Texts(), o);
+    return o.kind == c.kind && o.line == 0 && text.find(c.reason) != std::string::npos;
   };
 
   const FileBytes bytes = ReadFileBytes(path, 1024);
   EXPECT_FALSE(bytes.ok());
-  EXPECT_TRUE(says(bytes.error)) << bytes.error;
-  EXPECT_EQ(bytes.missing, c.missing);
+  EXPECT_TRUE(says(bytes.outcome)) << OutcomeText(Texts(), bytes.outcome);
 
   const Model before = m;
   Model machine = m;
   const auto report = LoadMachineFile(machine, path, LegacyEncoding::Windows1252);
   ASSERT_FALSE(report.ok());
-  EXPECT_EQ(report.structuralError->line, 0);
-  EXPECT_TRUE(says(report.structuralError->message)) << report.structuralError->message;
+  EXPECT_TRUE(says(report.outcome)) << OutcomeText(Texts(), report.outcome);
   EXPECT_EQ(machine.MachineName, before.MachineName);
 
   const OpenedFile opened = OpenAndClassify(m, path, LegacyEncoding::Windows1252);
   EXPECT_EQ(opened.kind, OpenKind::Unreadable);
-  EXPECT_TRUE(says(opened.error)) << opened.error;
-  EXPECT_EQ(opened.missing, c.missing);
+  EXPECT_TRUE(says(opened.outcome)) << OutcomeText(Texts(), opened.outcome);
+  EXPECT_TRUE(says(NotPlanOfLoaded(m, opened)));
 
   const CompareRead compared = ReadCompareEntry(m, path, LegacyEncoding::Windows1252);
-  EXPECT_TRUE(says(compared.error)) << compared.error;
+  EXPECT_TRUE(says(compared.outcome)) << OutcomeText(Texts(), compared.outcome);
 
   Model reference = m;
   const ReferenceRead read = ReadReferenceFile(
       reference, path.parent_path(), path.filename().string(), LegacyEncoding::Windows1252);
-  EXPECT_TRUE(says(read.error)) << read.error;
+  EXPECT_TRUE(says(read.outcome)) << OutcomeText(Texts(), read.outcome);
   EXPECT_EQ(reference.Remark, before.Remark);
 
   EXPECT_FALSE(ReadCombinationFile(m, path, LegacyEncoding::Windows1252).complete);
 
   const LoggerLog log = ReadLoggerCsv(path);
-  EXPECT_EQ(log.fault, LogFault::Unreadable);
-  EXPECT_TRUE(says(log.message)) << log.message;
+  EXPECT_TRUE(says(log.outcome)) << OutcomeText(Texts(), log.outcome);
 
   // The snapshot is the instance's own file, but it lives in a folder others can write to.
   Model restored = m;
   restored.TempFile = path.string();
   ChangeView restoreView;
   const PlanLoad snapshot = Restore(restored, restoreView, LegacyEncoding::Windows1252);
-  EXPECT_FALSE(snapshot.ok);
-  EXPECT_TRUE(says(snapshot.fault.message)) << snapshot.fault.message;
+  EXPECT_FALSE(snapshot.ok());
+  EXPECT_TRUE(says(snapshot.outcome)) << OutcomeText(Texts(), snapshot.outcome);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SpecialFiles,
-    ::testing::Values(SpecialCase{"NamedPipe", Made::Fifo, "named pipe (FIFO), not a file", false},
-                      SpecialCase{"Socket", Made::Socket, "socket, not a file", false},
-                      SpecialCase{"Device", Made::Device, "device, not a file", false},
-                      SpecialCase{"Folder", Made::Folder, "folder, not a file", false},
-                      SpecialCase{"LinkLoop", Made::LinkLoop, "too many levels of symbolic links",
-                                  false},
-                      SpecialCase{"LinkToNamedPipe", Made::LinkToFifo, "named pipe (FIFO)", false},
-                      SpecialCase{"Missing", Made::Missing, "the file does not exist", true}),
+    ::testing::Values(
+        SpecialCase{"NamedPipe", Made::Fifo, Fault::IsNamedPipe,
+                    "this is a named pipe (FIFO), not a file"},
+        SpecialCase{"Socket", Made::Socket, Fault::IsSocket, "this is a socket, not a file"},
+        SpecialCase{"Device", Made::Device, Fault::IsDevice, "this is a device, not a file"},
+        SpecialCase{"Folder", Made::Folder, Fault::IsFolder, "this is a folder, not a file"},
+        SpecialCase{"LinkLoop", Made::LinkLoop, Fault::LinkLoop,
+                    "too many levels of symbolic links"},
+        SpecialCase{"LinkToNamedPipe", Made::LinkToFifo, Fault::IsNamedPipe, "named pipe (FIFO)"},
+        SpecialCase{"Missing", Made::Missing, Fault::Missing, "the file does not exist"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 // Why a file cannot be opened, as the readers word it; the system's codes that the test cannot
 // provoke (a test that runs as root may read any file) are checked by their wording.
 struct OpenErrorCase {
   int error;
+  Fault kind;
   std::string text;
 };
 
 class OpenErrors : public ::testing::TestWithParam<OpenErrorCase> {};
 
 TEST_P(OpenErrors, SayTheRealReason) {
-  EXPECT_EQ(FileOpenErrorText(GetParam().error), GetParam().text);
+  const Outcome o = FileOpenOutcome(GetParam().error);
+  EXPECT_EQ(o.kind, GetParam().kind);
+  EXPECT_EQ(OutcomeText(Texts(), o), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, OpenErrors,
-    ::testing::Values(OpenErrorCase{ENOENT, "the file does not exist"},
-                      OpenErrorCase{ENOTDIR, "the file does not exist"},
-                      OpenErrorCase{EACCES, "permission to read the file is denied"},
-                      OpenErrorCase{EPERM, "permission to read the file is denied"},
-                      OpenErrorCase{ELOOP,
-                                    "the name leads round a loop of symbolic links (too many "
-                                    "levels of symbolic links)"},
-                      OpenErrorCase{ENAMETOOLONG, "the file name is too long"}));
+    ::testing::Values(
+        OpenErrorCase{ENOENT, Fault::Missing, "the file does not exist"},
+        OpenErrorCase{ENOTDIR, Fault::Missing, "the file does not exist"},
+        OpenErrorCase{EACCES, Fault::PermissionDenied, "permission to read the file is denied"},
+        OpenErrorCase{EPERM, Fault::PermissionDenied, "permission to read the file is denied"},
+        OpenErrorCase{ELOOP, Fault::LinkLoop,
+                      "the name leads round a loop of symbolic links (too many levels of "
+                      "symbolic links)"},
+        OpenErrorCase{ENAMETOOLONG, Fault::NameTooLong, "the file name is too long"},
+        OpenErrorCase{
+            EIO, Fault::OpenFailed,
+            "the file cannot be opened for reading (system error " + std::to_string(EIO) + ")"}));
 
 TEST(FileBytes, UnreadableFileIsDeniedNotMissing) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
@@ -173,8 +181,7 @@ TEST(FileBytes, UnreadableFileIsDeniedNotMissing) {
   fs::permissions(file, fs::perms::none);
   const FileBytes bytes = ReadFileBytes(file, 1024);
   fs::remove_all(dir);
-  EXPECT_EQ(bytes.error, "permission to read the file is denied");
-  EXPECT_FALSE(bytes.missing);
+  EXPECT_EQ(bytes.outcome.kind, Fault::PermissionDenied);
 }
 
 TEST(FileBytes, RegularFileAndLinkToItAreRead) {
@@ -186,10 +193,11 @@ TEST(FileBytes, RegularFileAndLinkToItAreRead) {
   const FileBytes linked = ReadFileBytes(dir / "b.zo4", 1024);
   const FileBytes tooLarge = ReadFileBytes(dir / "a.zo4", 8);
   fs::remove_all(dir);
-  EXPECT_TRUE(direct.ok()) << direct.error;
+  EXPECT_TRUE(direct.ok()) << OutcomeText(Texts(), direct.outcome);
   EXPECT_EQ(direct.bytes, "FROM:ZO4.RAT\r\n1.9\r\n");
   EXPECT_EQ(linked.bytes, direct.bytes);
-  EXPECT_NE(tooLarge.error.find("too large"), std::string::npos) << tooLarge.error;
+  EXPECT_EQ(tooLarge.outcome.kind, Fault::TooLarge);
+  EXPECT_EQ(tooLarge.outcome.count, 0) << "the limit in whole KiB";
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ protected:
     RecalcSpeedTable(m);
     ASSERT_TRUE(WritePlan(m, dir_ / "base.zo4", view).ok());
     LoadMachine("ZO4.RAT");
-    ASSERT_TRUE(LoadPlan(dir_ / "base.zo4").ok);
+    ASSERT_TRUE(LoadPlan(dir_ / "base.zo4").ok());
     ASSERT_EQ(ToText(m.Changed), "1");
     ASSERT_EQ(m.NoChangeTrack, 0);
     loadedTitle_ = view.title;
@@ -563,7 +563,7 @@ TEST_F(PlanEditFreshMachine, StartWorkComputesButRecordsNoChangeBeforeTheFirstSn
   EXPECT_FALSE(view.restoreEnabled);
 
   // Once the snapshot exists, edits count.
-  ASSERT_EQ(WriteSnapshot(m), "");
+  ASSERT_TRUE(WriteSnapshot(m).ok());
   StepGearRow(m, view, 2, +1);
   EXPECT_EQ(ToText(m.Changed), "YES");
   EXPECT_EQ(view.title, title + kSuffix);

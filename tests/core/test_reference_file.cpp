@@ -30,7 +30,7 @@ protected:
 TEST_F(ReferenceFiles, ReferenceBringsSpeedsButKeepsTheGears) {
   const Model before = m;
   const auto read = ReadReferenceFile(m, dir_, "other.zr5", LegacyEncoding::Windows1252);
-  EXPECT_TRUE(read.error.empty());
+  EXPECT_TRUE(read.ok()) << OutcomeText(Texts(), read.outcome);
   EXPECT_EQ(read.skippedSteps, 0);
   EXPECT_EQ(m.GearSel, before.GearSel);
   EXPECT_EQ(m.FinalIdx, before.FinalIdx);
@@ -57,7 +57,7 @@ TEST_F(ReferenceFiles, QuickRatioLeavesTheReferenceEngineSpeedAndChangeMark) {
   WriteFile("padded.zr5",
             "FROM:ZR5.RAT\r\n1.850\r\n12000.0\r\n101.60\r\n102.5\r\n120\r\n140\r\n160\r\n180\r\n");
   const auto read = ReadQuickRatioFile(m, dir_, "padded.zr5", LegacyEncoding::Windows1252);
-  EXPECT_TRUE(read.error.empty());
+  EXPECT_TRUE(read.ok()) << OutcomeText(Texts(), read.outcome);
   EXPECT_EQ(m.RefShiftNe, 13000);
   EXPECT_EQ(m.ExtraChange, YesNo::No);
   EXPECT_EQ(m.ShiftNe, 12000);
@@ -106,7 +106,7 @@ TEST_F(ReferenceFiles, ShortFilesStillEndInRequestModeAndMissingOnesChangeNothin
   m.Remark = "kept";
   const std::string dataPath = m.DataPath;
   const auto missing = ReadQuickRatioFile(m, dir_, "gone.zr5", LegacyEncoding::Windows1252);
-  EXPECT_FALSE(missing.error.empty());
+  EXPECT_EQ(missing.outcome.kind, Fault::Missing);
   EXPECT_EQ(m.Mode, Mode::Change) << "a file that cannot be read leaves the plan as it was";
   EXPECT_EQ(m.Remark, "kept");
   EXPECT_EQ(m.DataPath, dataPath);

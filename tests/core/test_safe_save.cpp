@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -114,7 +115,7 @@ TEST_P(KilledSaves, LeaveAWholePlanAndNoTemporaryAfterTheNextSave) {
     const std::string now = Read(plan);
     ASSERT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
     leftByKills += Temporaries().size();
-    ASSERT_EQ(SaveFileAtomically(plan, a, GetParam()), "");
+    ASSERT_TRUE(SaveFileAtomically(plan, a, GetParam()).ok());
     ASSERT_EQ(Temporaries(), std::vector<std::string>{}) << "after round " << round;
   }
   RecordProperty("temporaries_left_by_kills", static_cast<int>(leftByKills));
@@ -157,10 +158,12 @@ TEST_P(SizeLimit, KeepsTheOldContentAndLeavesNothingBehind) {
     limit.rlim_cur = 1024;
     ::setrlimit(RLIMIT_FSIZE, &limit);
     const std::string bytes(4000, 'n');
-    const std::string error =
+    const Outcome o =
         c.writer == Writer::Save ? SaveFileAtomically(file, bytes) : OverwriteFile(file, bytes);
-    if (::write(report[1], error.data(), error.size()) < 0) ::_exit(2);
-    ::_exit(error.empty() ? 0 : 1);
+    const std::string text = OutcomeText(Texts(), o);
+    if (::write(report[1], text.data(), text.size()) < 0) ::_exit(2);
+    // 1: refused as a write beyond the size a file may have.
+    ::_exit(o.ok() ? 0 : o.kind == Fault::WriteFailed && o.system == EFBIG ? 1 : 3);
   }
   ::close(report[1]);
   std::string error;
@@ -172,8 +175,9 @@ TEST_P(SizeLimit, KeepsTheOldContentAndLeavesNothingBehind) {
 
   if (c.signalIgnored) {
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1) << "the failed write was not reported";
-    EXPECT_NE(error.find("failed"), std::string::npos) << error;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "the failed write was not reported: " << error;
+    EXPECT_EQ(error, "writing " + file.string() +
+                         " failed: the file would be larger than the system allows");
   } else {
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
@@ -207,13 +211,13 @@ TEST_P(LeftTemporaries, GoWithTheNextSaveUnlessASaveIsStillWritingThem) {
   ASSERT_GE(writer, 0);
   ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
 
-  ASSERT_EQ(SaveFileAtomically(plan, "new", GetParam()), "");
+  ASSERT_TRUE(SaveFileAtomically(plan, "new", GetParam()).ok());
   EXPECT_EQ(Temporaries(), std::vector<std::string>{"plan.zo4.zvsave-777"});
   EXPECT_EQ(Read(dir_ / "my.zvsave-notes.txt"), "the user's own file");
   EXPECT_EQ(Read(plan), "new");
 
   ::close(writer);  // that save ended without finishing
-  ASSERT_EQ(SaveFileAtomically(dir_ / "third.zo4", "third", GetParam()), "");
+  ASSERT_TRUE(SaveFileAtomically(dir_ / "third.zo4", "third", GetParam()).ok());
   EXPECT_EQ(Temporaries(), std::vector<std::string>{});
 }
 
@@ -237,7 +241,7 @@ TEST_P(LeftTemporaries, OfAKilledNamedSaveGoWithTheNextSave) {
   ASSERT_TRUE(WIFSIGNALED(status));
   ASSERT_EQ(Temporaries().size(), 1u) << "the killed save left no temporary to clean";
 
-  ASSERT_EQ(SaveFileAtomically(plan, "new", GetParam()), "");
+  ASSERT_TRUE(SaveFileAtomically(plan, "new", GetParam()).ok());
   EXPECT_EQ(Temporaries(), std::vector<std::string>{});
   EXPECT_EQ(Read(plan), "new");
 }
@@ -250,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, LeftTemporaries,
 struct RefusalCase {
   const char* name;
   void (*arrange)(const fs::path& plan);
-  const char* reason;
+  Fault kind;
+  const char* reason;  // part of what the user reads, in English
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
@@ -266,7 +271,10 @@ TEST_P(Refusals, LeaveTheFileAsItWas) {
   const auto links = fs::hard_link_count(plan);
   const ino_t inode = Inode(plan);
 
-  const std::string error = SaveFileAtomically(plan, "new plan\r\n");
+  const Outcome o = SaveFileAtomically(plan, "new plan\r\n");
+  const std::string error = OutcomeText(Texts(), o);
+  EXPECT_EQ(o.kind, c.kind) << error;
+  EXPECT_EQ(o.detail, plan.string()) << "the file is not named";
   EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   EXPECT_NE(error.find(plan.string()), std::string::npos) << "the file is not named: " << error;
   EXPECT_EQ(Read(plan), "the old plan\r\n");
@@ -285,12 +293,12 @@ INSTANTIATE_TEST_SUITE_P(
                       fs::permissions(plan, fs::perms::owner_read | fs::perms::group_read |
                                                 fs::perms::others_read);
                     },
-                    "is read-only"},
+                    Fault::ReadOnlyTarget, "is read-only"},
         RefusalCase{"HardLinked",
                     [](const fs::path& plan) {
                       fs::create_hard_link(plan, plan.parent_path() / "twin.zo4");
                     },
-                    "other names"}),
+                    Fault::HardLinkedTarget, "other names"}),
     CaseName<RefusalCase>);
 
 // --- Links ---
@@ -317,7 +325,7 @@ TEST_P(SaveThroughLink, WritesTheFileItLeadsToAndKeepsTheLinks) {
     fs::create_symlink(resolved, dir_ / link);
   }
 
-  ASSERT_EQ(SaveFileAtomically(dir_ / "plan.zo4", "new plan"), "");
+  ASSERT_TRUE(SaveFileAtomically(dir_ / "plan.zo4", "new plan").ok());
   EXPECT_EQ(Read(dir_ / c.pointedFile), "new plan");
   for (const auto& [link, to] : c.links) EXPECT_TRUE(fs::is_symlink(dir_ / link)) << link;
   EXPECT_EQ(Temporaries(), std::vector<std::string>{});
@@ -346,8 +354,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SaveFolder, LinksInACircleAreRefused) {
   fs::create_symlink("b.zo4", dir_ / "a.zo4");
   fs::create_symlink("a.zo4", dir_ / "b.zo4");
-  const std::string error = SaveFileAtomically(dir_ / "a.zo4", "new plan");
-  EXPECT_NE(error.find("cannot be followed"), std::string::npos) << error;
+  const Outcome o = SaveFileAtomically(dir_ / "a.zo4", "new plan");
+  EXPECT_EQ(o.kind, Fault::LinkNotFollowed);
+  EXPECT_EQ(o.system, ELOOP);
+  EXPECT_EQ(OutcomeText(Texts(), o), "the link " + (dir_ / "a.zo4").string() +
+                                         " cannot be followed: too many levels of symbolic links");
   EXPECT_TRUE(fs::is_symlink(dir_ / "a.zo4"));
   EXPECT_TRUE(fs::is_symlink(dir_ / "b.zo4"));
   EXPECT_EQ(Temporaries(), std::vector<std::string>{});

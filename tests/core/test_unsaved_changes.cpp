@@ -146,7 +146,7 @@ protected:
     RecalcSpeedTable(m);
     ASSERT_TRUE(WritePlan(m, dir_ / "base.zo4", view).ok());
     LoadMachine("ZO4.RAT");
-    ASSERT_TRUE(LoadPlan(dir_ / "base.zo4").ok);
+    ASSERT_TRUE(LoadPlan(dir_ / "base.zo4").ok());
     ASSERT_EQ(ToText(m.Changed), "1");
     ASSERT_EQ(m.GearSel[3], 1);
   }
@@ -184,7 +184,7 @@ protected:
         taken.push_back(TakeWaiting(m));
         break;
       case Step::Load:
-        ASSERT_TRUE(LoadPlan(dir_ / "base.zo4").ok);
+        ASSERT_TRUE(LoadPlan(dir_ / "base.zo4").ok());
         break;
     }
   }

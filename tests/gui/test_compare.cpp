@@ -117,6 +117,19 @@ TEST_F(CompareTest, BrokenFileIsRefusedAndTheEntriesStay) {
   EXPECT_FALSE(In(d, "Picture3")->isVisible());
 }
 
+TEST_F(CompareTest, BrokenFileIsRefusedInJapaneseOnAJapaneseSystem) {
+  m.Language = "JP";
+  m.JapanLocale = 1;
+  LoadMessages(m);
+  Write(QStringLiteral("short.zo4"), "FROM:ZO4.RAT\r\n1.9\r\n13000\r\n63\r\n");
+  CompareDialog* d = Open();
+  Append(d, QStringLiteral("short.zo4"));
+  EXPECT_EQ(d->Count(), 1);
+  EXPECT_EQ(In<QLabel>(d, "Label19")->text(),
+            QStringLiteral("short.zo4 は比較できません: 5 行目 (2 速の車速) がないままファイルが"
+                           "終わっています (5 行目)"));
+}
+
 TEST_F(CompareTest, FileListShowsThisMachinesFilesAndAnotherMachinesPlanSaysSo) {
   WritePlanFile(QStringLiteral("mine.zo4"));
   WritePlanFile(QStringLiteral("longer.zo4x"));

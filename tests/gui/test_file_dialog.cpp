@@ -245,6 +245,41 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"Missing", "menu_list_load", "true", "Selected File is not exist !!"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
+// The same refusals in a Japanese session: the message line is worded by the catalogue, the
+// file's name as it is.
+class JapaneseFileDialogTest : public FileDialogTest {
+protected:
+  void BeforeTheWindow() override {
+    m.Language = "JP";
+    m.JapanLocale = 1;
+    LoadMessages(m);
+  }
+  // The name typed into the load dialog of a menu, then Enter.
+  void Load(const char* menu) {
+    Find<QAction>(menu)->trigger();
+    Dialog().SetFolder(data_);
+    auto* name = Find<QComboBox>("Combo1");
+    name->clearEditText();
+    QTest::keyClicks(name->lineEdit(), QStringLiteral("BAD.zo4"));
+    QTest::keyClick(name->lineEdit(), Qt::Key_Return);
+  }
+};
+
+TEST_F(JapaneseFileDialogTest, UnreadableFilesAreRefusedInJapanese) {
+  const std::string make = "cd '" + data_.toStdString() + "' && mkfifo BAD.zo4";
+  ASSERT_EQ(std::system(make.c_str()), 0) << make;
+  for (const char* menu : {"menu_list_load", "menu_data_load"}) {
+    SCOPED_TRACE(menu);
+    Load(menu);
+    EXPECT_TRUE(Dialog().MessageShown());
+    EXPECT_EQ(Dialog().Message(),
+              "BAD.zo4 を読めません: ファイルではなく名前付きパイプ (FIFO) です");
+    EXPECT_EQ(m.MachineName, "ZO4");
+    QTest::mouseClick(Dialog().findChild<QPushButton*>(QStringLiteral("Command2")),
+                      Qt::LeftButton);  // Cancel
+  }
+}
+
 TEST_F(FileDialogTest, HistoryKeepsTheNewestAndDropsRemovedEntries) {
   for (const char* name : {"h1", "h2", "h3", "h4", "h5", "h6", "h7"})
     SaveAs(QString::fromLatin1(name));

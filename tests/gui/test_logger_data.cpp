@@ -185,6 +185,27 @@ TEST_F(LoggerDataTest, ALogWithoutUsableRowsIsRefusedAndTheOldOneStays) {
   EXPECT_EQ(w->Logs().Figures()->Rows()->text(), QStringLiteral("all_gears.csv: 13 rows read"));
 }
 
+// The refusal in a Japanese session: the catalogue's words, the log's column names as they are.
+class JapaneseLoggerDataTest : public LoggerDataTest {
+protected:
+  void BeforeTheWindow() override {
+    LoggerDataTest::BeforeTheWindow();
+    m.Language = "JP";
+    m.JapanLocale = 1;
+    LoadMessages(m);
+  }
+};
+
+TEST_F(JapaneseLoggerDataTest, ALogWithoutUsableRowsIsRefusedInJapanese) {
+  ChooseLog(QStringLiteral(ZV_TEST_DATA_DIR "/logs/no_rows.csv"));
+  WaitForReading();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0], QStringLiteral("ロガーデータ no_rows.csv を読めません: \"RPM\" と "
+                                        "\"Speed\" の両方が数値の行がありません (2 行を飛ばし"
+                                        "ました。最初は 3 行目)"));
+  EXPECT_FALSE(w->Logs().HasLog());
+}
+
 TEST_F(LoggerDataTest, CancelStopsTheReadingAndKeepsTheLogShown) {
   ChooseLog(QStringLiteral(ZV_TEST_DATA_DIR "/logs/all_gears.csv"));
   WaitForReading();

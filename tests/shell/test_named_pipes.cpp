@@ -29,9 +29,9 @@ TEST(NamedPipes, CaptionFileIsRefusedWithTheReasonAndTheLocalesLanguageTaken) {
   m.AppPath = env.Root().toStdString();
   m.Language = "DEUTSCH";
   m.JapanLocale = 0;
-  const std::string why = LoadMessages(m);
-  EXPECT_NE(why.find("DEUTSCH.CAP: this is a named pipe (FIFO), not a file"), std::string::npos)
-      << why;
+  const Outcome why = LoadMessages(m);
+  EXPECT_EQ(why.kind, Fault::IsNamedPipe);
+  EXPECT_EQ(OutcomeText(m.Texts, why), "this is a named pipe (FIFO), not a file");
   EXPECT_EQ(m.Language, "ENGLISH");
   EXPECT_EQ(m.Texts(TextKey::LoadListTitle), "Load List File Select");
 }
