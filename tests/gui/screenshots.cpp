@@ -74,15 +74,15 @@ int main(int argc, char** argv) {
     dialog.close();
     return true;
   };
-  const auto options = [&](zv::Model& model, QWidget* owner, int country, const char* suffix) {
+  const auto options = [&](zv::Model& model, QWidget* owner, const char* suffix) {
     const QString s = QLatin1String(suffix);
     zv::AboutDialog about(model, owner);
-    zv::SettingsDialog settings(model, store, country, owner);
+    zv::SettingsDialog settings(model, store, owner);
     zv::ColorDialog colors(model, store, owner);
     return shoot(about, qPrintable("about" + s)) && shoot(settings, qPrintable("settings" + s)) &&
            shoot(colors, qPrintable("colors" + s));
   };
-  if (!options(m, &w, 0, "")) return 1;
+  if (!options(m, &w, "")) return 1;
   w.findChild<QPushButton*>(QStringLiteral("Command11"))->click();  // the plan as reference
 
   m.Changed = zv::Changed::Yes;
@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
   jp.Changed = zv::Changed::Yes;
   wj.findChild<QAction*>(QStringLiteral("menu_data_load"))->trigger();
   wj.grab().save(out + "/japanese.png");
-  if (!options(jp, &wj, zv::kCountryJapan, "_jp")) return 1;
+  if (!options(jp, &wj, "_jp")) return 1;
   {
     zv::CompareDialog compare(jp, &wj);
     if (!shoot(compare, "compare_jp")) return 1;
