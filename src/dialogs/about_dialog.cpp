@@ -15,10 +15,12 @@
 #include <array>
 #include <cmath>
 
+#include "dialogs/dialog_fonts.h"
 #include "model/version.h"
 #include "shell/settings.h"
 #include "shell/sound_player.h"
 #include "widgets/progress_bar.h"
+#include "widgets/qt_text.h"
 #include "widgets/speed_chart.h"
 #include "widgets/twips.h"
 
@@ -37,11 +39,6 @@ const QColor kNavy(0x00, 0x00, 0x80);
 const QColor kShadow(0x80, 0x80, 0x80);
 const QColor kDark(0x40, 0x40, 0x40);
 
-const QString kTitle = QStringLiteral("About This Mr.Zorvanta");
-const QString kJapaneseTitle = QStringLiteral("この「ぞるばんた君」について");
-const QString kProgramName = QStringLiteral("Mr.Zorvanta");
-const QString kSubtitle = QStringLiteral("gearing calculator for racing motorcycles");
-
 QFont Arial(double points, bool bold) {
   QFont font(QStringLiteral("Arial"));
   font.setPointSizeF(points);
@@ -51,13 +48,6 @@ QFont Arial(double points, bool bold) {
 
 QFont TitleFont() { return Arial(9, true); }
 QFont CaptionFont() { return Arial(9, false); }
-
-// The part of the strip kept free of stripes for the English title.
-QRect TitleArea() {
-  const int textWidth = QFontMetrics(TitleFont()).horizontalAdvance(kTitle);
-  const int w = textWidth + 16;
-  return {(Px(kWidth) - w) / 2, 1, w, Px(kStripHeight) - 2};
-}
 
 // The close box and the roll box of the strip: 13 x 13 pictures, raised while released,
 // sunk and dark while the mouse button is held on them.
@@ -196,7 +186,8 @@ AboutDialog::AboutDialog(const Model& m, QWidget* parent, AboutOptions options)
       m_(m),
       openUrl_(std::move(options.openUrl)) {
   setObjectName(QStringLiteral("Form10"));
-  setWindowTitle(kTitle);
+  const Texts& texts = m_.Texts;
+  setWindowTitle(Q(texts(TextKey::AboutTitle)));
   setModal(true);
   setFixedSize(Px(kWidth), Px(kHeight));
   if (!openUrl_) openUrl_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
@@ -204,33 +195,29 @@ AboutDialog::AboutDialog(const Model& m, QWidget* parent, AboutOptions options)
   closeBox_ = new StripBox(StripBox::Kind::Close, this);
   closeBox_->setObjectName(QStringLiteral("Picture_Close"));
   closeBox_->setGeometry(TwipRect(75, 60, 195, 195));
-  closeBox_->setAccessibleName(QStringLiteral("Close"));
+  closeBox_->setAccessibleName(Q(texts(TextKey::AboutClose)));
   connect(closeBox_, &QAbstractButton::clicked, this, &QWidget::close);
 
   rollBox_ = new StripBox(StripBox::Kind::Roll, this);
   rollBox_->setObjectName(QStringLiteral("Picture_Roll"));
   rollBox_->setGeometry(TwipRect(6885, 60, 195, 195));
-  rollBox_->setAccessibleName(QStringLiteral("Roll up"));
+  rollBox_->setAccessibleName(Q(texts(TextKey::AboutRollUp)));
   connect(rollBox_, &QAbstractButton::clicked, this, &AboutDialog::Roll);
 
-  // The Japanese title covers the English one drawn on the strip.
-  japaneseTitle_ = new QLabel(kJapaneseTitle, this);
-  japaneseTitle_->setObjectName(QStringLiteral("Label41"));
-  QFont gothic(QStringLiteral("IPAPGothic"));
-  gothic.setPointSizeF(9);
-  japaneseTitle_->setFont(gothic);
-  japaneseTitle_->setAlignment(Qt::AlignCenter);
-  japaneseTitle_->setAutoFillBackground(true);
-  QPalette titlePalette = japaneseTitle_->palette();
+  // The title in the middle of the strip, on clear grey between the stripes.
+  title_ = new QLabel(Q(texts(TextKey::AboutTitle)), this);
+  title_->setObjectName(QStringLiteral("Label41"));
+  title_->setFont(LanguageFont(TitleFont(), texts));
+  title_->setAlignment(Qt::AlignCenter);
+  title_->setAutoFillBackground(true);
+  QPalette titlePalette = title_->palette();
   titlePalette.setColor(QPalette::Window, kStripGrey);
   titlePalette.setColor(QPalette::WindowText, Qt::black);
-  japaneseTitle_->setPalette(titlePalette);
+  title_->setPalette(titlePalette);
   {
-    const QRect english = TitleArea();
-    const int w = std::max(english.width(), japaneseTitle_->sizeHint().width() + 16);
-    japaneseTitle_->setGeometry((width() - w) / 2, english.top(), w, english.height());
+    const int w = title_->sizeHint().width() + 16;
+    title_->setGeometry((width() - w) / 2, 1, w, Px(kStripHeight) - 2);
   }
-  japaneseTitle_->setVisible(m_.Texts.Japanese());
 
   line1_ = Line(this, "Line1", 300, kShadow);
   line2_ = Line(this, "Line2", 310, Qt::black);
@@ -269,7 +256,7 @@ AboutDialog::AboutDialog(const Model& m, QWidget* parent, AboutOptions options)
   linkPalette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
   link_->setPalette(linkPalette);
   link_->setCursor(PointingHand());
-  link_->setAccessibleName(QStringLiteral("Web page of Zorvanta"));
+  link_->setAccessibleName(Q(texts(TextKey::AboutWebPage)));
 
   ShowInfo(ReadSystemInfo(options.sources, QString::fromStdString(m_.DataPath), m_.DecimalSep,
                           m_.Texts));
@@ -306,7 +293,7 @@ void AboutDialog::Roll() {
   setFixedHeight(Px(rollUp ? kRolledHeight : kHeight));
   line1_->setVisible(rollUp);
   line2_->setVisible(rollUp);
-  rollBox_->setAccessibleName(rollUp ? QStringLiteral("Roll down") : QStringLiteral("Roll up"));
+  rollBox_->setAccessibleName(Q(m_.Texts(rollUp ? TextKey::AboutRollDown : TextKey::AboutRollUp)));
   const QString sound = rollUp ? QStringLiteral("rollup.wav") : QStringLiteral("unroll.wav");
   PlayWave(QString::fromStdString(m_.AppPath) + QLatin1Char('/') + sound);
 }
@@ -371,7 +358,7 @@ void AboutDialog::DrawFace(QPainter& p) const {
 
   // The strip: pinstripes on both sides of the title, the boxes on clear ground.
   p.fillRect(1, 1, w - 2, strip - 1, kStripGrey);
-  const QRect title = TitleArea();
+  const QRect title = title_->geometry();
   const int stripesLeft = closeBox_->geometry().right() + 5;
   const int stripesRight = rollBox_->geometry().left() - 5;
   for (int y = 5; y <= strip - 6; y += 2) {
@@ -382,9 +369,6 @@ void AboutDialog::DrawFace(QPainter& p) const {
     p.drawLine(stripesLeft + 1, y + 1, title.left(), y + 1);
     p.drawLine(title.right() + 2, y + 1, stripesRight + 1, y + 1);
   }
-  p.setFont(TitleFont());
-  p.setPen(Qt::black);
-  p.drawText(title, Qt::AlignCenter, kTitle);
 
   // The banner: a sprocket, the program's name and what it is for, on navy.
   const QRect banner(1, strip, w - 2, Px(1260) - strip);
@@ -414,32 +398,31 @@ void AboutDialog::DrawFace(QPainter& p) const {
   p.drawPath(sprocket);
   QFont name = Arial(19, true);
   name.setItalic(true);
-  p.setFont(name);
+  p.setFont(LanguageFont(name, m_.Texts));
   p.setPen(Qt::white);
   const QRect nameBox(banner.left() + 76, banner.top() + 6, banner.width() - 90, 30);
-  p.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter, kProgramName);
-  p.setFont(Arial(8.25, false));
+  p.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter, Q(m_.Texts(TextKey::AboutProgramName)));
+  p.setFont(LanguageFont(Arial(8.25, false), m_.Texts));
   p.setPen(QColor(0xC0, 0xC8, 0xFF));
   p.drawText(QRect(nameBox.left() + 2, nameBox.bottom() + 2, nameBox.width(), 16),
-             Qt::AlignLeft | Qt::AlignVCenter, kSubtitle);
+             Qt::AlignLeft | Qt::AlignVCenter, Q(m_.Texts(TextKey::AboutSubtitle)));
   p.restore();
 
   // Captions at the left of their values.
-  p.setFont(CaptionFont());
+  p.setFont(LanguageFont(CaptionFont(), m_.Texts));
   p.setPen(kNavy);
-  const auto caption = [&p](const QString& text, int right, const QWidget* value) {
+  const auto caption = [&](TextKey key, int right, const QWidget* value) {
     const QRect box(0, value->y(), right, value->height());
-    p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
+    p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, Q(m_.Texts(key)));
   };
-  caption(QStringLiteral("Zorvanta Version:"), version_->x() - 6, version_);
-  caption(QStringLiteral("Processor:"), processor_->x() - 6, processor_);
-  caption(QStringLiteral("Resolution:"), resolution_->x() - 6, resolution_);
-  caption(QStringLiteral("RAM:"), ram_->x() - 6, ram_);
-  caption(QStringLiteral("Virtual Memory:"), swap_->x() - 6, swap_);
-  caption(QStringLiteral("Memory Utillized"), std::min(memoryFree_->x(), diskFree_->x()) - 6,
-          memoryFree_);
-  caption(QStringLiteral("Free Hard Disk Space"), std::min(memoryFree_->x(), diskFree_->x()) - 6,
-          diskFree_);
+  caption(TextKey::AboutVersion, version_->x() - 6, version_);
+  caption(TextKey::AboutProcessor, processor_->x() - 6, processor_);
+  caption(TextKey::AboutResolution, resolution_->x() - 6, resolution_);
+  caption(TextKey::AboutRam, ram_->x() - 6, ram_);
+  caption(TextKey::AboutVirtualMemory, swap_->x() - 6, swap_);
+  const int sharesLeft = std::min(memoryFree_->x(), diskFree_->x()) - 6;
+  caption(TextKey::AboutMemoryFree, sharesLeft, memoryFree_);
+  caption(TextKey::AboutDiskFree, sharesLeft, diskFree_);
 
   // A groove under the version, sunk frames around the bars.
   const int groove = Px(1590);

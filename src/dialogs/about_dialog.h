@@ -37,9 +37,9 @@ class AboutDialog : public QDialog {
   Q_OBJECT
 
 public:
-  // Reads the figures from options.sources and the disk of m.DataPath; the title is Japanese
-  // for Language "JP" in a Japanese locale; the sounds are m.AppPath's "rollup.wav" and
-  // "unroll.wav". Centred on the screen; modal.
+  // Reads the figures from options.sources and the disk of m.DataPath; the captions are those
+  // of m.Texts; the sounds are m.AppPath's "rollup.wav" and "unroll.wav". Centred on the
+  // screen; modal.
   explicit AboutDialog(const Model& m, QWidget* parent = nullptr, AboutOptions options = {});
 
   // Shows figures gathered elsewhere in place of those read by the constructor.
@@ -63,7 +63,7 @@ private:
   std::function<void(const QUrl&)> openUrl_;
   QAbstractButton* closeBox_;  // Picture_Close
   QAbstractButton* rollBox_;   // Picture_Roll
-  QLabel* japaneseTitle_;      // Label41
+  QLabel* title_;              // Label41
   QLabel* version_;            // Label_Version
   QLabel* processor_;          // Label_CPU
   QLabel* resolution_;         // Label_Res

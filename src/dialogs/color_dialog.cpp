@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialog_fonts.h"
+#include "model/gear_names.h"
 #include "shell/settings.h"
 #include "widgets/qt_text.h"
 #include "widgets/speed_chart.h"
@@ -17,8 +19,6 @@
 
 namespace zv {
 namespace {
-
-constexpr const char* kGearNames[kGearCount + 1] = {"", "1ST", "2ND", "3RD", "4TH", "5TH", "6TH"};
 
 const QString kHeading = QStringLiteral("color: white; font: bold 9pt \"Arial\";");
 
@@ -36,7 +36,8 @@ int RowTop(int g) { return 60 + (kGearCount - g) * 420; }
 ColorDialog::ColorDialog(Model& m, SettingsStore& store, QWidget* parent)
     : QDialog(parent), m_(m), store_(store) {
   setObjectName(QStringLiteral("Form9"));
-  setWindowTitle(QStringLiteral("Color Select"));
+  const Texts& texts = m_.Texts;
+  setWindowTitle(Q(texts(TextKey::ColorTitle)));
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(QStringLiteral("#Form9 { background: rgb(0,0,128); }"));
   setFixedSize(Px(4320), Px(3840));
@@ -51,25 +52,25 @@ ColorDialog::ColorDialog(Model& m, SettingsStore& store, QWidget* parent)
   };
 
   // Two columns of gear names, each on black: NOW at the left, AFTER beside it.
-  const auto column = [this](int index, const char* heading, int left) {
-    auto* title = new QLabel(QString::fromLatin1(heading), this);
+  const auto column = [this, &texts](int index, TextKey heading, int left) {
+    auto* title = new QLabel(Q(texts(heading)), this);
     title->setObjectName(ArrayName("Label2", index));
     title->setGeometry(TwipRect(left, 120, 1200, 270));
     title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(kHeading);
+    title->setStyleSheet(LanguageStyle(kHeading, texts));
     auto* picture = new QFrame(this);
     picture->setObjectName(ArrayName("Picture2", index));
     picture->setGeometry(TwipRect(left, 420, 1200, 2640));
     picture->setStyleSheet(QStringLiteral("background: black;"));
     return picture;
   };
-  QFrame* nowColumn = column(0, "NOW", 240);
-  QFrame* afterColumn = column(1, "AFTER", 1560);
+  QFrame* nowColumn = column(0, TextKey::ColorNow, 240);
+  QFrame* afterColumn = column(1, TextKey::ColorAfter, 1560);
   for (int g = 1; g <= kGearCount; ++g) {
     now_[g] = GearColor(m_.Colors[g]);
     after_[g] = now_[g];
     const auto name = [&](QFrame* picture, int index) {
-      auto* label = new QLabel(QString::fromLatin1(kGearNames[g]), picture);
+      auto* label = new QLabel(Q(texts(GearNameKey(g))), picture);
       label->setObjectName(ArrayName("Label1", index));
       label->setGeometry(TwipRect(60, RowTop(g), 1080, 360));
       label->setAlignment(Qt::AlignCenter);
@@ -82,22 +83,24 @@ ColorDialog::ColorDialog(Model& m, SettingsStore& store, QWidget* parent)
             .arg(now_[g].name()));
     ShowAfter(g);
 
-    change_[g] = new QPushButton(QStringLiteral("Change"), this);
+    change_[g] = new QPushButton(Q(texts(TextKey::ColorChange)), this);
     change_[g]->setObjectName(ArrayName("Command1", g));
     change_[g]->setGeometry(TwipRect(2880, 420 + RowTop(g), 1200, 360));
-    change_[g]->setAccessibleName(QStringLiteral("Change %1 gear colour").arg(kGearNames[g]));
+    change_[g]->setAccessibleName(Q(texts(TextKey::ColorChangeName, {texts(GearNameKey(g))})));
+    change_[g]->setFont(LanguageFont(change_[g]->font(), texts));
     connect(change_[g], &QPushButton::clicked, this, [this, g] { Change(g); });
   }
-  const auto button = [this](const char* text, const char* name, int left) {
-    auto* b = new QPushButton(QString::fromLatin1(text), this);
+  const auto button = [this, &texts](TextKey text, const char* name, int left) {
+    auto* b = new QPushButton(Q(texts(text)), this);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(TwipRect(left, 3240, 1200, 420));
+    b->setFont(LanguageFont(b->font(), texts));
     return b;
   };
-  ok_ = button("OK", "Command2", 240);
-  default_ = button("Default", "Command4", 1560);
-  cancel_ = button("Cancel", "Command3", 2880);
-  default_->setAccessibleName(QStringLiteral("Default colours"));
+  ok_ = button(TextKey::ColorOk, "Command2", 240);
+  default_ = button(TextKey::ColorDefault, "Command4", 1560);
+  cancel_ = button(TextKey::ColorCancel, "Command3", 2880);
+  default_->setAccessibleName(Q(texts(TextKey::ColorDefaultName)));
   connect(ok_, &QPushButton::clicked, this, [this] {
     for (int g = 1; g <= kGearCount; ++g) m_.Colors[g] = BgrOf(after_[g]);
     Apply();
@@ -130,9 +133,7 @@ void ColorDialog::Apply() {
   const SettingsWrite written = WriteSettings(store_, values, m_.Texts);
   if (!written.ok) {
     message_(QMessageBox::Warning, windowTitle(),
-             QStringLiteral("The colours are used now but could not be kept for the next "
-                            "start:\n") +
-                 Q(written.reason));
+             Q(m_.Texts(TextKey::ColorsNotKept, {written.reason})));
   }
   emit Applied();
   accept();

@@ -10,11 +10,14 @@
 #include "calc/number_picture.h"
 #include "calc/request.h"
 #include "calc/speed_table.h"
+#include "dialogs/dialog_fonts.h"
 #include "formats/file_bytes.h"
 #include "formats/number_text.h"
+#include "model/gear_names.h"
 #include "widgets/dialog_label.h"
 #include "widgets/file_browser.h"
 #include "widgets/qt_text.h"
+#include "widgets/shrink_label.h"
 #include "widgets/speed_chart.h"
 #include "widgets/spin_button.h"
 #include "widgets/twips.h"
@@ -22,7 +25,6 @@
 namespace zv {
 namespace {
 
-const QString& kHeading = kDialogHeadingStyle;
 const QString& kValue = kDialogValueStyle;
 const QString kBox =
     QStringLiteral("background: rgb(192,192,192); color: rgb(0,0,128); font: 10pt \"Arial\";");
@@ -45,8 +47,7 @@ CompareDialog::CompareDialog(Model& model, QWidget* parent) : QDialog(parent), m
   setObjectName(QStringLiteral("Form5"));
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(QStringLiteral("#Form5 { background: rgb(0,0,128); }"));
-  setWindowTitle(m_.Texts.Japanese() ? QStringLiteral("ファイル比較")
-                                     : QStringLiteral("File Compare"));
+  setWindowTitle(Q(m_.Texts(TextKey::CompareTitle)));
   setFixedSize(Px(7690), Px(7300));
   BuildTable();
   BuildFilePanel();
@@ -58,57 +59,55 @@ CompareDialog::CompareDialog(Model& model, QWidget* parent) : QDialog(parent), m
 }
 
 void CompareDialog::BuildTable() {
-  const bool japanese = m_.Texts.Japanese();
-  Text(this, QStringLiteral("Label13"), QStringLiteral("Filename"), TwipRect(120, 120, 900, 270),
-       kHeading);
+  const Texts& texts = m_.Texts;
+  const auto text = [&texts](TextKey key) { return Q(texts(key)); };
+  // Headings in the Gothic font where the texts are Japanese; a heading longer
+  // than its box shrinks.
+  const QString headingStyle = LanguageStyle(kDialogHeadingStyle, texts);
+  const auto heading = [&](QWidget* parent, const QString& name, TextKey key, QRect r,
+                           Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    return PlaceLabel(new ShrinkLabel(parent), name, text(key), r, headingStyle, align);
+  };
+  heading(this, QStringLiteral("Label13"), TextKey::CompareFileName, TwipRect(120, 120, 900, 270));
   name_ = Text(this, QStringLiteral("Label2"), QString(), TwipRect(1050, 120, 2400, 270), kValue);
-  Text(this, QStringLiteral("Label14"), QStringLiteral("Title"), TwipRect(120, 420, 900, 270),
-       kHeading);
+  heading(this, QStringLiteral("Label14"), TextKey::CompareRemark, TwipRect(120, 420, 900, 270));
   title_ = Text(this, QStringLiteral("Label1"), QString(), TwipRect(1050, 420, 2400, 480), kValue,
                 Qt::AlignLeft | Qt::AlignTop);
   title_->setWordWrap(true);
-  auto* select = Text(this, QStringLiteral("Label10"),
-                      japanese ? QStringLiteral("選択") : QStringLiteral("SELECT"),
-                      TwipRect(120, 960, 900, 375), kHeading);
-  if (japanese) select->setStyleSheet(kHeading + QStringLiteral(" font-family: \"IPAGothic\";"));
+  heading(this, QStringLiteral("Label10"), TextKey::CompareSelect, TwipRect(120, 960, 900, 375));
   spin_ = new SpinButton(this);
   spin_->setObjectName(QStringLiteral("Spin1"));
   spin_->setGeometry(TwipRect(1050, 930, 255, 435));
-  spin_->SetRole(QStringLiteral("Compared entry"), m_.Texts);
+  spin_->SetRole(text(TextKey::CompareSpinName), m_.Texts);
   connect(spin_, &SpinButton::Down, this, [this] { Step(-1); });
   connect(spin_, &SpinButton::Up, this, [this] { Step(+1); });
 
   auto* pair = new QWidget(this);
   pair->setObjectName(QStringLiteral("Picture13"));
   pair->setGeometry(TwipRect(120, 1440, 3400, 660));
-  Text(pair, QStringLiteral("Label4"), QStringLiteral("Primary"), TwipRect(0, 0, 900, 300),
-       kHeading);
+  heading(pair, QStringLiteral("Label4"), TextKey::PrimaryHeading, TwipRect(0, 0, 900, 300));
   primary_ = Text(pair, ArrayName("Label6", 0), QString(), TwipRect(930, 0, 900, 300), kBox,
                   Qt::AlignCenter);
-  Text(pair, QStringLiteral("Label5"), QStringLiteral("Final"), TwipRect(0, 360, 900, 300),
-       kHeading);
+  heading(pair, QStringLiteral("Label5"), TextKey::FinalHeading, TwipRect(0, 360, 900, 300));
   final_ = Text(pair, ArrayName("Label8", 0), QString(), TwipRect(930, 360, 900, 300), kBox,
                 Qt::AlignCenter);
-  Text(pair, QStringLiteral("Label17"), QStringLiteral("TYRE_L"), TwipRect(1920, 0, 780, 300),
-       kHeading);
+  heading(pair, QStringLiteral("Label17"), TextKey::TyreLengthHeading, TwipRect(1920, 0, 780, 300));
   tyre_ = Text(pair, QStringLiteral("Label15"), QString(), TwipRect(2700, 0, 700, 300), kValue,
                Qt::AlignRight | Qt::AlignVCenter);
-  Text(pair, QStringLiteral("Label18"), QStringLiteral("Shift_Ne"), TwipRect(1920, 360, 780, 300),
-       kHeading);
+  heading(pair, QStringLiteral("Label18"), TextKey::ShiftNeHeading, TwipRect(1920, 360, 780, 300));
   shift_ = Text(pair, QStringLiteral("Label16"), QString(), TwipRect(2700, 360, 700, 300), kValue,
                 Qt::AlignRight | Qt::AlignVCenter);
 
-  Text(this, ArrayName("Label3", 0), QStringLiteral("GEAR"), TwipRect(120, 2280, 600, 270),
-       kHeading);
-  Text(this, ArrayName("Label9", 0), QStringLiteral("SPEED"), TwipRect(720, 2280, 700, 270),
-       kHeading, Qt::AlignRight | Qt::AlignVCenter);
-  Text(this, ArrayName("Label11", 0), QStringLiteral("Shift"), TwipRect(1680, 2280, 700, 270),
-       kHeading, Qt::AlignRight | Qt::AlignVCenter);
-  Text(this, ArrayName("Label12", 0), QStringLiteral("PLAN"), TwipRect(2520, 2280, 900, 270),
-       kHeading, Qt::AlignCenter);
+  heading(this, ArrayName("Label3", 0), TextKey::GearHeading, TwipRect(120, 2280, 600, 270));
+  heading(this, ArrayName("Label9", 0), TextKey::SpeedHeading, TwipRect(720, 2280, 700, 270),
+          Qt::AlignRight | Qt::AlignVCenter);
+  heading(this, ArrayName("Label11", 0), TextKey::CompareShiftHeading,
+          TwipRect(1680, 2280, 700, 270), Qt::AlignRight | Qt::AlignVCenter);
+  heading(this, ArrayName("Label12", 0), TextKey::PlanHeading, TwipRect(2520, 2280, 900, 270),
+          Qt::AlignCenter);
   for (int g = 1; g <= kGearCount; ++g) {
     const QString color = GearColor(m_.Colors[g]).name();
-    gear_[g] = Text(this, ArrayName("Label3", g), QString::fromLatin1(kGearNames[g]),
+    gear_[g] = Text(this, ArrayName("Label3", g), Q(m_.Texts(GearNameKey(g))),
                     TwipRect(120, RowTop(g), 600, 330),
                     QStringLiteral("color: %1; font: bold 9pt \"Arial\";").arg(color));
     speed_[g] = Text(this, ArrayName("Label9", g), QString(), TwipRect(720, RowTop(g), 700, 330),
@@ -135,17 +134,18 @@ void CompareDialog::BuildTable() {
                      Qt::AlignLeft | Qt::AlignTop);
   overlayKey_->hide();
 
-  append_ = new QPushButton(japanese ? QStringLiteral("追加") : QStringLiteral("Append"), this);
+  append_ = new QPushButton(text(TextKey::CompareAppend), this);
   append_->setObjectName(QStringLiteral("Command1"));
   append_->setGeometry(TwipRect(120, 5400, 1400, 420));
-  if (japanese) append_->setStyleSheet(QStringLiteral("font-family: \"IPAGothic\";"));
-  exit_ = new QPushButton(QStringLiteral("Exit"), this);
+  exit_ = new QPushButton(text(TextKey::CompareExit), this);
   exit_->setObjectName(QStringLiteral("Command2"));
   exit_->setGeometry(TwipRect(1800, 5400, 1400, 420));
-  overlay_ = new QCheckBox(QStringLiteral("Overlay"), this);
+  for (QPushButton* b : {append_, exit_}) b->setFont(LanguageFont(b->font(), texts, true));
+  overlay_ = new QCheckBox(text(TextKey::CompareOverlay), this);
   overlay_->setObjectName(QStringLiteral("Overlay"));
   overlay_->setGeometry(TwipRect(120, 6000, 3000, 330));
-  overlay_->setStyleSheet(QStringLiteral("color: rgb(192,192,192); font: bold 8pt \"Arial\";"));
+  overlay_->setStyleSheet(LanguageStyle(
+      QStringLiteral("color: rgb(192,192,192); font: bold 8pt \"Arial\";"), texts, true));
   connect(append_, &QPushButton::clicked, this, &CompareDialog::OpenFilePanel);
   connect(exit_, &QPushButton::clicked, this, &QDialog::reject);
   connect(overlay_, &QCheckBox::toggled, this, &CompareDialog::DrawChart);
@@ -160,26 +160,27 @@ void CompareDialog::BuildFilePanel() {
   fileName_ = new QComboBox(panel_);
   fileName_->setObjectName(QStringLiteral("Combo1"));
   fileName_->setEditable(true);
-  fileName_->setAccessibleName(QStringLiteral("File name"));
+  fileName_->setAccessibleName(Q(m_.Texts(TextKey::FileNameBoxName)));
   fileName_->setGeometry(TwipRect(60, 60, 3360, 360));
   files_ = new QListWidget(panel_);
   files_->setObjectName(QStringLiteral("File1"));
-  files_->setAccessibleName(QStringLiteral("Files"));
+  files_->setAccessibleName(Q(m_.Texts(TextKey::FileListName)));
   files_->setGeometry(TwipRect(60, 480, 1620, 2700));
   folders_ = new QListWidget(panel_);
   folders_->setObjectName(QStringLiteral("Dir1"));
-  folders_->setAccessibleName(QStringLiteral("Folders"));
+  folders_->setAccessibleName(Q(m_.Texts(TextKey::FolderListName)));
   folders_->setGeometry(TwipRect(1740, 480, 1680, 2280));
   drives_ = new QComboBox(panel_);
   drives_->setObjectName(QStringLiteral("Drive1"));
-  drives_->setAccessibleName(QStringLiteral("Drives"));
+  drives_->setAccessibleName(Q(m_.Texts(TextKey::DriveListName)));
   drives_->setGeometry(TwipRect(1740, 2820, 1680, 360));
-  load_ = new QPushButton(QStringLiteral("Load"), panel_);
+  load_ = new QPushButton(Q(m_.Texts(TextKey::CompareLoad)), panel_);
   load_->setObjectName(QStringLiteral("Command4"));
   load_->setGeometry(TwipRect(60, 3300, 1600, 420));
-  cancel_ = new QPushButton(QStringLiteral("Cancel"), panel_);
+  cancel_ = new QPushButton(Q(m_.Texts(TextKey::CompareCancel)), panel_);
   cancel_->setObjectName(QStringLiteral("Command5"));
   cancel_->setGeometry(TwipRect(1800, 3300, 1600, 420));
+  for (QPushButton* b : {load_, cancel_}) b->setFont(LanguageFont(b->font(), m_.Texts, true));
   panelMessage_ = new QLabel(panel_);
   panelMessage_->setObjectName(QStringLiteral("Label19"));
   panelMessage_->setGeometry(TwipRect(60, 3840, 3360, 960));

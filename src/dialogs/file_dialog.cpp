@@ -1,5 +1,4 @@
 #include "dialogs/file_dialog.h"
-#include "widgets/qt_text.h"
 
 #include <QDir>
 #include <QEvent>
@@ -9,9 +8,11 @@
 #include <QScreen>
 #include <QStorageInfo>
 
+#include "dialogs/dialog_fonts.h"
 #include "formats/file_history.h"
 #include "shell/messages.h"
 #include "widgets/file_browser.h"
+#include "widgets/qt_text.h"
 #include "widgets/shrink_label.h"
 #include "widgets/twips.h"
 
@@ -20,7 +21,7 @@ namespace zv {
 FileDialog::FileDialog(const Model& model, QWidget* parent)
     : QDialog(parent),
       m_(model),
-      heading_(new QLabel(QStringLiteral("File Name"), this)),
+      heading_(new ShrinkLabel(Q(m_.Texts(TextKey::FileDialogNameHeading)), this)),
       message_(new ShrinkLabel(this)),
       name_(new QComboBox(this)),
       files_(new QListWidget(this)),
@@ -28,9 +29,9 @@ FileDialog::FileDialog(const Model& model, QWidget* parent)
       path_(new QLabel(this)),
       folders_(new QListWidget(this)),
       drives_(new QComboBox(this)),
-      ok_(new QPushButton(QStringLiteral("OK"), this)),
-      cancel_(new QPushButton(QStringLiteral("CANCEL"), this)),
-      quit_(new QPushButton(QStringLiteral("QUIT"), this)) {
+      ok_(new QPushButton(Q(m_.Texts(TextKey::FileDialogOk)), this)),
+      cancel_(new QPushButton(Q(m_.Texts(TextKey::FileDialogCancel)), this)),
+      quit_(new QPushButton(Q(m_.Texts(TextKey::FileDialogQuit)), this)) {
   setObjectName(QStringLiteral("Form3"));
   setFixedSize(Px(7950), Px(3120));
   const auto place = [](QWidget* w, const char* name, int l, int t, int width, int h) {
@@ -42,8 +43,9 @@ FileDialog::FileDialog(const Model& model, QWidget* parent)
   place(name_, "Combo1", 120, 420, 3255, 390);
   place(files_, "File1", 120, 840, 3255, 1440);
   place(types_, "Combo2", 120, 2625, 3255, 300);
-  auto* dirHeading = new QLabel(QStringLiteral("Directory"), this);
-  place(dirHeading, "Label2", 3480, 120, 855, 240);
+  auto* dirHeading = new ShrinkLabel(Q(m_.Texts(TextKey::FileDialogFolderHeading)), this);
+  // Wider than the design's 855 twips, so that a longer heading than "Directory" keeps its size.
+  place(dirHeading, "Label2", 3480, 120, 1800, 240);
   place(path_, "Label3", 3480, 420, 3315, 300);
   place(folders_, "Dir1", 3540, 780, 3195, 1710);
   place(drives_, "Drive1", 3540, 2640, 3195, 300);
@@ -51,16 +53,16 @@ FileDialog::FileDialog(const Model& model, QWidget* parent)
   place(cancel_, "Command2", 6840, 1440, 975, 375);
   place(quit_, "Command3", 6840, 2100, 975, 375);
   name_->setEditable(true);
-  name_->setAccessibleName(QStringLiteral("File name"));
-  files_->setAccessibleName(QStringLiteral("Files"));
-  types_->setAccessibleName(QStringLiteral("File type"));
-  folders_->setAccessibleName(QStringLiteral("Folders"));
-  drives_->setAccessibleName(QStringLiteral("Drives"));
-  message_->setStyleSheet(
-      QStringLiteral("color: red; background: palette(window); font: bold 9pt;"));
-  if (m_.JapanLocale == 1)
-    message_->setStyleSheet(message_->styleSheet() +
-                            QStringLiteral(" font-family: \"IPAGothic\";"));
+  name_->setAccessibleName(Q(m_.Texts(TextKey::FileNameBoxName)));
+  files_->setAccessibleName(Q(m_.Texts(TextKey::FileListName)));
+  types_->setAccessibleName(Q(m_.Texts(TextKey::FileTypeBoxName)));
+  folders_->setAccessibleName(Q(m_.Texts(TextKey::FolderListName)));
+  drives_->setAccessibleName(Q(m_.Texts(TextKey::DriveListName)));
+  // The message line in the fixed-width Gothic font where the texts are Japanese.
+  message_->setStyleSheet(LanguageStyle(
+      QStringLiteral("color: red; background: palette(window); font: bold 9pt;"), m_.Texts, true));
+  for (QWidget* w : std::initializer_list<QWidget*>{heading_, dirHeading, ok_, cancel_, quit_})
+    w->setFont(LanguageFont(w->font(), m_.Texts));
   SetMessage(TextKey::FileNotExist);
   path_->setStyleSheet(QStringLiteral("font: 8pt;"));
   ok_->setDefault(true);
@@ -188,8 +190,9 @@ void FileDialog::Prepare(DialogMode mode, bool keepMessage) {
   browser_->SetPattern(pattern);
   SetFolder(Q(mode == DialogMode::LoadList ? m_.ListPath : m_.DataPath));
   ok_->setEnabled(false);
-  ok_->setText(mode == DialogMode::Delete ? QStringLiteral("Delete") : QStringLiteral("OK"));
-  cancel_->setText(QStringLiteral("CANCEL"));
+  ok_->setText(
+      Q(m_.Texts(mode == DialogMode::Delete ? TextKey::FileDialogDelete : TextKey::FileDialogOk)));
+  cancel_->setText(Q(m_.Texts(TextKey::FileDialogCancel)));
   cancel_->setEnabled(true);
   // QUIT ends the program without a question: only when no machine could be read at all,
   // so there is no plan to lose.

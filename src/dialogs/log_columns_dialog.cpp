@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 
+#include "dialogs/dialog_fonts.h"
 #include "widgets/qt_text.h"
 
 namespace zv {
@@ -17,8 +18,8 @@ namespace {
 
 // A column as the boxes list it: its name, its unit when the log states one, and which of
 // the columns of that name it is when there are several.
-QString ColumnText(const LogColumn& column, int occurrence, int ofName) {
-  QString text = Q(column.name.empty() ? std::string("(no name)") : column.name);
+QString ColumnText(const Texts& texts, const LogColumn& column, int occurrence, int ofName) {
+  QString text = Q(column.name.empty() ? texts(TextKey::LogColumnNoName) : column.name);
   if (!column.unit.empty()) text += QStringLiteral(" [%1]").arg(Q(column.unit));
   if (ofName > 1) text += QStringLiteral("  #%1").arg(occurrence);
   return text;
@@ -26,24 +27,22 @@ QString ColumnText(const LogColumn& column, int occurrence, int ofName) {
 
 }  // namespace
 
-LogColumnsDialog::LogColumnsDialog(const std::string& fileName,
+LogColumnsDialog::LogColumnsDialog(const Texts& texts, const std::string& fileName,
                                    const std::vector<LogColumn>& columns, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("LogColumns"));
-  setWindowTitle(QStringLiteral("Logger Data Columns"));
+  setWindowTitle(Q(texts(TextKey::LogColumnsTitle)));
+  setFont(LanguageFont(font(), texts));
   setModal(true);
-  auto* intro = new QLabel(
-      QStringLiteral("The columns of %1 are not known. Which hold the engine speed and the "
-                     "road speed?")
-          .arg(Q(fileName)),
-      this);
+  auto* intro = new QLabel(Q(texts(TextKey::LogColumnsQuestion, {fileName})), this);
+  intro->setObjectName(QStringLiteral("LogColumnsQuestion"));
   intro->setWordWrap(true);
   rpm_ = new QComboBox(this);
   rpm_->setObjectName(QStringLiteral("LogRpmColumn"));
-  rpm_->setAccessibleName(QStringLiteral("Engine speed column"));
+  rpm_->setAccessibleName(Q(texts(TextKey::LogRpmColumnName)));
   speed_ = new QComboBox(this);
   speed_->setObjectName(QStringLiteral("LogSpeedColumn"));
-  speed_->setAccessibleName(QStringLiteral("Road speed column"));
+  speed_->setAccessibleName(Q(texts(TextKey::LogSpeedColumnName)));
 
   std::map<std::string, int> ofName;
   for (const LogColumn& c : columns) ++ofName[c.name];
@@ -51,7 +50,7 @@ LogColumnsDialog::LogColumnsDialog(const std::string& fileName,
   for (const LogColumn& c : columns) {
     const int occurrence = ++seen[c.name];
     refs_.push_back({c.name, occurrence});
-    const QString text = ColumnText(c, occurrence, ofName[c.name]);
+    const QString text = ColumnText(texts, c, occurrence, ofName[c.name]);
     rpm_->addItem(text);
     speed_->addItem(text);
   }
@@ -61,12 +60,15 @@ LogColumnsDialog::LogColumnsDialog(const std::string& fileName,
   if (speed_->count() > 2) speed_->setCurrentIndex(2);
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("&Engine speed (rpm):"), rpm_);
-  form->addRow(QStringLiteral("&Road speed:"), speed_);
+  form->addRow(Q(texts(TextKey::LogRpmColumnLabel)), rpm_);
+  form->addRow(Q(texts(TextKey::LogSpeedColumnLabel)), speed_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   ok_ = buttons->button(QDialogButtonBox::Ok);
   ok_->setObjectName(QStringLiteral("LogColumnsOk"));
-  buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("LogColumnsCancel"));
+  ok_->setText(Q(texts(TextKey::LogColumnsOk)));
+  QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+  cancel->setObjectName(QStringLiteral("LogColumnsCancel"));
+  cancel->setText(Q(texts(TextKey::LogColumnsCancel)));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);

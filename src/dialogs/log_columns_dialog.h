@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formats/logger_csv.h"
+#include "model/texts.h"
 
 class QComboBox;
 class QPushButton;
@@ -18,9 +19,9 @@ class LogColumnsDialog : public QDialog {
   Q_OBJECT
 
 public:
-  // fileName: the log, as the title names it.
-  LogColumnsDialog(const std::string& fileName, const std::vector<LogColumn>& columns,
-                   QWidget* parent = nullptr);
+  // fileName: the log, as the question names it; texts: the texts of the run.
+  LogColumnsDialog(const Texts& texts, const std::string& fileName,
+                   const std::vector<LogColumn>& columns, QWidget* parent = nullptr);
 
   LogColumnRef RpmColumn() const;
   LogColumnRef SpeedColumn() const;

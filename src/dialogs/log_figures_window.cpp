@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "calc/number_picture.h"
+#include "dialogs/dialog_fonts.h"
 #include "model/gear_names.h"
 #include "widgets/qt_text.h"
 
@@ -23,23 +24,24 @@ QTableWidgetItem* Cell(const QString& text) {
 
 }  // namespace
 
-LogFiguresWindow::LogFiguresWindow(QWidget* parent) : QDialog(parent) {
+LogFiguresWindow::LogFiguresWindow(const Texts& texts, QWidget* parent)
+    : QDialog(parent), texts_(texts) {
   setObjectName(QStringLiteral("LogFigures"));
-  setWindowTitle(QStringLiteral("Logger Data"));
+  setWindowTitle(Q(texts_(TextKey::LogFiguresTitle)));
+  setFont(LanguageFont(font(), texts_));
   rows_ = new QLabel(this);
   rows_->setObjectName(QStringLiteral("LogRows"));
   rows_->setWordWrap(true);
   table_ = new QTableWidget(0, 4, this);
   table_->setObjectName(QStringLiteral("LogTable"));
-  table_->setAccessibleName(QStringLiteral("Highest logged speeds per gear"));
+  table_->setAccessibleName(Q(texts_(TextKey::LogTableName)));
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  request_ = new QPushButton(QStringLiteral("Request from log"), this);
+  request_ = new QPushButton(Q(texts_(TextKey::LogRequest)), this);
   request_->setObjectName(QStringLiteral("LogRequest"));
-  request_->setToolTip(
-      QStringLiteral("The highest speed of each gear becomes its request, ready for Calcurate"));
-  auto* close = new QPushButton(QStringLiteral("Close"), this);
+  request_->setToolTip(Q(texts_(TextKey::LogRequestTip)));
+  auto* close = new QPushButton(Q(texts_(TextKey::LogFiguresClose)), this);
   close->setObjectName(QStringLiteral("LogFiguresClose"));
   connect(request_, &QPushButton::clicked, this, &LogFiguresWindow::RequestFromLog);
   connect(close, &QPushButton::clicked, this, &QDialog::hide);
@@ -56,21 +58,21 @@ LogFiguresWindow::LogFiguresWindow(QWidget* parent) : QDialog(parent) {
 
 void LogFiguresWindow::ShowFigures(const std::string& fileName, long rowsRead, long rowsSkipped,
                                    const LogSummary& summary, SpeedUnit unit, char decimalSep) {
-  setWindowTitle(QStringLiteral("Logger Data - %1").arg(Q(fileName)));
-  QString rows = QStringLiteral("%1: %2 rows read").arg(Q(fileName)).arg(rowsRead);
-  if (rowsSkipped > 0) rows += QStringLiteral(", %1 skipped").arg(rowsSkipped);
-  rows_->setText(rows);
+  setWindowTitle(Q(texts_(TextKey::LogFiguresTitleOf, {fileName})));
+  std::string rows = texts_(TextKey::LogRowsRead, {fileName, std::to_string(rowsRead)});
+  if (rowsSkipped > 0) rows += texts_(TextKey::LogRowsSkipped, {std::to_string(rowsSkipped)});
+  rows_->setText(Q(rows));
   table_->setHorizontalHeaderLabels(
-      {QStringLiteral("Gear"),
-       QStringLiteral("Highest speed (%1)").arg(QLatin1String(SpeedUnitText(unit))),
-       QStringLiteral("Highest Ne (rpm)"), QStringLiteral("Samples")});
+      {Q(texts_(TextKey::LogGearHeading)),
+       Q(texts_(TextKey::LogHighestSpeedHeading, {SpeedUnitText(unit)})),
+       Q(texts_(TextKey::LogHighestNeHeading)), Q(texts_(TextKey::LogSamplesHeading))});
   // The top gear first, as the main window lists them.
   table_->setRowCount(summary.gearCount);
   for (int g = summary.gearCount; g >= 1; --g) {
     const int row = summary.gearCount - g;
     const GearLogFigures& f = summary.gears[g];
     const bool seen = f.samples > 0;
-    table_->setItem(row, 0, Cell(QLatin1String(kGearNames[g])));
+    table_->setItem(row, 0, Cell(Q(texts_(GearNameKey(g)))));
     table_->setItem(row, 1,
                     Cell(seen ? Q(FormatPicture(ShownSpeed(f.maxSpeed, unit), "##0.0", decimalSep))
                               : QStringLiteral("-")));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calc/log_summary.h"
+#include "model/texts.h"
 
 class QLabel;
 class QPushButton;
@@ -20,7 +21,8 @@ class LogFiguresWindow : public QDialog {
   Q_OBJECT
 
 public:
-  explicit LogFiguresWindow(QWidget* parent = nullptr);
+  // texts: the texts of the run, which outlive the window.
+  explicit LogFiguresWindow(const Texts& texts, QWidget* parent = nullptr);
 
   // The log's name, its rows and the figures of each gear the machine has; speeds in unit.
   void ShowFigures(const std::string& fileName, long rowsRead, long rowsSkipped,
@@ -34,6 +36,7 @@ signals:
   void RequestFromLog();
 
 private:
+  const Texts& texts_;
   QLabel* rows_;
   QTableWidget* table_;
   QPushButton* request_;

@@ -9,15 +9,18 @@
 #include "calc/number_picture.h"
 #include "calc/plan_search.h"
 #include "calc/speed_table.h"
+#include "dialogs/dialog_fonts.h"
 #include "formats/number_text.h"
+#include "model/gear_names.h"
 #include "widgets/dialog_label.h"
 #include "widgets/gear_rows.h"
+#include "widgets/qt_text.h"
+#include "widgets/shrink_label.h"
 #include "widgets/twips.h"
 
 namespace zv {
 namespace {
 
-const QString& kHeading = kDialogHeadingStyle;
 const QString& kValue = kDialogValueStyle;
 const QString kBox =
     QStringLiteral("background: rgb(192,192,192); color: rgb(0,0,128); font: 11pt \"Arial\";");
@@ -36,48 +39,49 @@ PlanSelectionDialog::PlanSelectionDialog(const Model& model, QWidget* parent)
   setObjectName(QStringLiteral("Form4"));
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(QStringLiteral("#Form4 { background: rgb(0,0,128); }"));
-  const bool japanese = model_.Texts.Japanese();
-  setWindowTitle(japanese ? QStringLiteral("選出されたミッションプラン")
-                          : QStringLiteral("Selected Mission Plan"));
+  const Texts& texts = model_.Texts;
+  const auto text = [&texts](TextKey key) { return Q(texts(key)); };
+  // Headings in the Gothic font where the texts are Japanese; a heading longer
+  // than its box shrinks.
+  const QString headingStyle = LanguageStyle(kDialogHeadingStyle, texts);
+  const auto heading = [&](const QString& name, TextKey key, QRect r,
+                           Qt::Alignment align = Qt::AlignCenter) {
+    return PlaceLabel(new ShrinkLabel(this), name, text(key), r, headingStyle, align);
+  };
+  setWindowTitle(text(TextKey::PlanSelectionTitle));
   setFixedSize(Px(7140), Px(6540));
 
-  Text(this, QStringLiteral("Label4"), QStringLiteral("Primary"), TwipRect(120, 120, 840, 300),
-       kHeading, Qt::AlignLeft | Qt::AlignVCenter);
+  heading(QStringLiteral("Label4"), TextKey::PrimaryHeading, TwipRect(120, 120, 840, 300),
+          Qt::AlignLeft | Qt::AlignVCenter);
   primary_ = Text(this, QStringLiteral("Label1"), QString(), TwipRect(960, 120, 780, 300), kBox);
-  Text(this, QStringLiteral("Label5"), QStringLiteral("Final"), TwipRect(120, 480, 840, 300),
-       kHeading, Qt::AlignLeft | Qt::AlignVCenter);
+  heading(QStringLiteral("Label5"), TextKey::FinalHeading, TwipRect(120, 480, 840, 300),
+          Qt::AlignLeft | Qt::AlignVCenter);
   final_ = Text(this, QStringLiteral("Label2"), QString(), TwipRect(960, 480, 780, 300), kBox);
-  Text(this, QStringLiteral("Label7"), QStringLiteral("TYRE_L"), TwipRect(1860, 120, 780, 300),
-       kHeading, Qt::AlignLeft | Qt::AlignVCenter);
+  heading(QStringLiteral("Label7"), TextKey::TyreLengthHeading, TwipRect(1860, 120, 780, 300),
+          Qt::AlignLeft | Qt::AlignVCenter);
   Text(this, QStringLiteral("Label8"),
        QString::fromStdString(SingleText(model_.TyreL, model_.DecimalSep)),
        TwipRect(2640, 120, 780, 300), kValue, Qt::AlignRight | Qt::AlignVCenter);
-  Text(this, QStringLiteral("Label9"), QStringLiteral("Shift_Ne"), TwipRect(1860, 480, 780, 300),
-       kHeading, Qt::AlignLeft | Qt::AlignVCenter);
+  heading(QStringLiteral("Label9"), TextKey::ShiftNeHeading, TwipRect(1860, 480, 780, 300),
+          Qt::AlignLeft | Qt::AlignVCenter);
   Text(this, QStringLiteral("Label10"), QString::number(model_.ShiftNe),
        TwipRect(2640, 480, 780, 300), kValue, Qt::AlignRight | Qt::AlignVCenter);
-  auto* select = Text(this, QStringLiteral("Label3"),
-                      japanese ? QStringLiteral("選択") : QStringLiteral("Select"),
-                      TwipRect(120, 900, 840, 375), kHeading, Qt::AlignLeft | Qt::AlignVCenter);
-  if (japanese) select->setStyleSheet(kHeading + QStringLiteral(" font-family: \"IPAGothic\";"));
+  heading(QStringLiteral("Label3"), TextKey::PlanSelectionSelect, TwipRect(120, 900, 840, 375),
+          Qt::AlignLeft | Qt::AlignVCenter);
   spin_ = new SpinButton(this);
   spin_->setObjectName(QStringLiteral("Spin1"));
   spin_->setGeometry(TwipRect(960, 870, 255, 435));
-  spin_->SetRole(QStringLiteral("Plan"), model_.Texts);
+  spin_->SetRole(text(TextKey::PlanSelectionSpinName), model_.Texts);
   number_ = Text(this, QStringLiteral("Label6"), QString(), TwipRect(1260, 900, 720, 375), kValue,
                  Qt::AlignLeft | Qt::AlignVCenter);
 
-  Text(this, ArrayName("Label23", 0), QStringLiteral("GEAR"), TwipRect(120, 1200, 540, 270),
-       kHeading);
-  Text(this, ArrayName("Label12", 7), QStringLiteral("PLAN"), TwipRect(690, 1200, 720, 270),
-       kHeading);
-  Text(this, QStringLiteral("Label16"), QStringLiteral("REQ"), TwipRect(1440, 1200, 600, 270),
-       kHeading);
-  Text(this, ArrayName("Label30", 0), QStringLiteral("SPEED"), TwipRect(2070, 1200, 780, 270),
-       kHeading);
+  heading(ArrayName("Label23", 0), TextKey::GearHeading, TwipRect(120, 1200, 540, 270));
+  heading(ArrayName("Label12", 7), TextKey::PlanHeading, TwipRect(690, 1200, 720, 270));
+  heading(QStringLiteral("Label16"), TextKey::RequestHeading, TwipRect(1440, 1200, 600, 270));
+  heading(ArrayName("Label30", 0), TextKey::SpeedHeading, TwipRect(2070, 1200, 780, 270));
   for (int g = 1; g <= kGearCount; ++g) {
     const QString color = GearColor(model_.Colors[g]).name();
-    Text(this, ArrayName("Label17", g), QString::fromLatin1(kGearNames[g]),
+    Text(this, ArrayName("Label17", g), Q(model_.Texts(GearNameKey(g))),
          TwipRect(120, RowTop(g), 540, 330),
          QStringLiteral("color: %1; font: bold 9pt \"Arial\";").arg(color),
          Qt::AlignLeft | Qt::AlignVCenter);
@@ -103,16 +107,17 @@ PlanSelectionDialog::PlanSelectionDialog(const Model& model, QWidget* parent)
 
   chart_ = new ChartFrame(this);
   chart_->setGeometry(TwipRect(3600, 120, 3420, 6240));
-  chart_->Legend()->SetTexts(QStringLiteral("REQ"), QStringLiteral("SPEED"));
+  chart_->Legend()->SetTexts(text(TextKey::RequestHeading), text(TextKey::SpeedHeading));
   chart_->SetGrid(model_.MaxNe, model_.MaxSpeed, model_.Unit);
 
-  ok_ = new QPushButton(QStringLiteral("O K"), this);
+  ok_ = new QPushButton(text(TextKey::PlanSelectionOk), this);
   ok_->setObjectName(QStringLiteral("Command1"));
   ok_->setGeometry(TwipRect(240, 4500, 1200, 420));
-  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel_ = new QPushButton(text(TextKey::PlanSelectionCancel), this);
   cancel_->setObjectName(QStringLiteral("Command2"));
   cancel_->setGeometry(TwipRect(1680, 4500, 1200, 420));
   cancel_->setEnabled(model_.Mode != Mode::RefQr);
+  for (QPushButton* b : {ok_, cancel_}) b->setFont(LanguageFont(b->font(), texts));
 
   connect(spin_, &SpinButton::Down, this, [this] { Step(-1); });
   connect(spin_, &SpinButton::Up, this, [this] { Step(+1); });

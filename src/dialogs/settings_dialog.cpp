@@ -9,11 +9,12 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "dialogs/dialog_fonts.h"
 #include "formats/number_text.h"
-#include "formats/regional_settings.h"
 #include "model/value_ranges.h"
 #include "shell/registry.h"
 #include "shell/settings.h"
@@ -25,43 +26,27 @@
 namespace zv {
 namespace {
 
-// TwoTexts of a control in the two languages of the window.
-struct TwoTexts {
-  const char* japanese;
-  const char* english;
-};
-
-QString Pick(const TwoTexts& t, bool english) {
-  return QString::fromUtf8(english ? t.english : t.japanese);
-}
-
 // The five number boxes: heading, allowed range as shown, range checked by SAVE.
 struct NumberRow {
-  TwoTexts heading;
+  TextKey heading;
   const char* shown;
   ValueRange range;
-  const char* role;  // accessible name
+  TextKey role;  // accessible name
 };
 
 constexpr NumberRow kNumberRows[5] = {
-    {{"タイヤ周長　(メートル）", "Tyre 1round Length(m)"},
-     "1.000 - 3.000",
-     kTyreLengthRange,
-     "Tyre length"},
-    {{"チェック　　回転数", "Check Ne"}, "5000  - 24000", kEngineSpeedRange, "Check Ne"},
-    {{"シフト　　　回転数", "Shift Ne"}, "5000  - 24000", kEngineSpeedRange, "Shift Ne"},
-    {{"表示する　　最高速", "Max Speed"}, "100   - 340", kMaxSpeedRange, "Max speed"},
-    {{"表示する　　最高回転", "Max Ne"}, "5000  - 24000", kEngineSpeedRange, "Max Ne"},
+    {TextKey::SettingsTyreLength, "1.000 - 3.000", kTyreLengthRange,
+     TextKey::SettingsTyreLengthName},
+    {TextKey::SettingsCheckNe, "5000  - 24000", kEngineSpeedRange, TextKey::SettingsCheckNeName},
+    {TextKey::SettingsShiftNe, "5000  - 24000", kEngineSpeedRange, TextKey::SettingsShiftNeName},
+    {TextKey::SettingsMaxSpeed, "100   - 340", kMaxSpeedRange, TextKey::SettingsMaxSpeedName},
+    {TextKey::SettingsMaxNe, "5000  - 24000", kEngineSpeedRange, TextKey::SettingsMaxNeName},
 };
 // Design names of the headings of the number boxes.
 constexpr const char* kNumberHeadings[5] = {"Label6_0", "Label7_0", "Label8_0", "Label9_0",
                                             "Label10_0"};
 
 constexpr int kHistoryChoices = 9;
-
-const char* const kSavedMessage = "This establishment will be valid when re-start Mr.Zorvanta";
-const char* const kSavedMessageJapanese =
-    "この設定は次回「ぞるばんた君」起動時から\n有効となります。";
 
 // The number at the start of a text, as a whole-number box is read: blanks, a sign, digits
 // and decimals up to the first other character; 0 when there is none.
@@ -104,15 +89,14 @@ T* Place(T* w, const QString& name, QRect r) {
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(const Model& m, SettingsStore& store, int country, QWidget* parent)
-    : QDialog(parent),
-      m_(m),
-      store_(store),
-      english_(m.Language != "JP" && country != kCountryJapan) {
+SettingsDialog::SettingsDialog(const Model& m, SettingsStore& store, QWidget* parent)
+    : QDialog(parent), m_(m), store_(store) {
   setObjectName(QStringLiteral("Form7"));
-  setWindowTitle(english_ ? QStringLiteral("Initialize") : QStringLiteral("初期設定"));
+  setWindowTitle(Text(TextKey::SettingsTitle));
   setFixedSize(Px(9240), Px(6660));
-  setFont(QFont(english_ ? QStringLiteral("Arial") : QStringLiteral("IPAGothic"), 9));
+  // Every control in Arial; Japanese headings in the fixed-width Gothic font, whose ideographic
+  // blanks line their words up.
+  setFont(LanguageFont(QFont(QStringLiteral("Arial"), 9), m_.Texts, true));
   message_ = [this](QMessageBox::Icon icon, const QString& caption, const QString& text) {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, this);
     box.exec();
@@ -120,9 +104,9 @@ SettingsDialog::SettingsDialog(const Model& m, SettingsStore& store, int country
   BuildNumberRows();
   BuildChoiceRows();
   BuildFolderPanel();
-  save_ = Place(new QPushButton(QStringLiteral("Save"), this), QStringLiteral("SAVE"),
+  save_ = Place(new QPushButton(Text(TextKey::SettingsSave), this), QStringLiteral("SAVE"),
                 TwipRect(120, 6060, 1440, 450));
-  cancel_ = Place(new QPushButton(QStringLiteral("Cancel"), this), QStringLiteral("CANCEL"),
+  cancel_ = Place(new QPushButton(Text(TextKey::SettingsCancel), this), QStringLiteral("CANCEL"),
                   TwipRect(1740, 6060, 1440, 450));
   save_->setDefault(true);
   connect(save_, &QPushButton::clicked, this, &SettingsDialog::Save);
@@ -136,10 +120,10 @@ void SettingsDialog::BuildNumberRows() {
   for (int i = 0; i < 5; ++i) {
     const NumberRow& row = kNumberRows[i];
     const int top = 120 + i * 420;
-    auto* heading = Place(new QLabel(Pick(row.heading, english_), this),
+    auto* heading = Place(new QLabel(Text(row.heading), this),
                           QString::fromLatin1(kNumberHeadings[i]), TwipRect(120, top, 2340, 330));
     numbers_[i] = Place(new QLineEdit(this), ArrayName("Text1", i), TwipRect(2520, top, 1080, 330));
-    numbers_[i]->setAccessibleName(QString::fromLatin1(row.role));
+    numbers_[i]->setAccessibleName(Text(row.role));
     heading->setBuddy(numbers_[i]);
     Place(new QLabel(QString::fromLatin1(row.shown), this), ArrayName("Label15", i),
           TwipRect(3720, top, 1320, 330));
@@ -150,46 +134,39 @@ void SettingsDialog::BuildChoiceRows() {
   QFont small = font();
   small.setPointSize(8);
   // Heading, box and the note under them.
-  const auto row = [&](QComboBox* box, const char* name, int index, const TwoTexts& heading,
-                       const char* headingName, const TwoTexts* note, const char* noteName,
-                       const char* role) {
+  // Heading, box and the note under them; a row without a note has a wider box.
+  const auto row = [&](QComboBox* box, const char* name, int index, TextKey heading,
+                       const char* headingName, std::optional<TextKey> note, const char* noteName,
+                       TextKey role) {
     const int top = 2340 + index * 660;
-    auto* label = Place(new QLabel(Pick(heading, english_), this), QString::fromLatin1(headingName),
+    auto* label = Place(new QLabel(Text(heading), this), QString::fromLatin1(headingName),
                         TwipRect(120, top, 1680, 330));
-    Place(box, QString::fromLatin1(name), TwipRect(1860, top, note != nullptr ? 1680 : 3180, 330));
-    box->setAccessibleName(QString::fromLatin1(role));
+    Place(box, QString::fromLatin1(name), TwipRect(1860, top, note ? 1680 : 3180, 330));
+    box->setAccessibleName(Text(role));
     label->setBuddy(box);
-    if (note != nullptr) {
-      auto* text = Place(new QLabel(Pick(*note, english_), this), QString::fromLatin1(noteName),
+    if (note) {
+      auto* text = Place(new QLabel(Text(*note), this), QString::fromLatin1(noteName),
                          TwipRect(240, top + 330, 4800, 270));
       text->setFont(small);
     }
   };
-  static constexpr TwoTexts kLanguage{"言語", "Language"};
-  static constexpr TwoTexts kLanguageNote{"一部メニュー等の表記を変更します", "English Only"};
-  static constexpr TwoTexts kQuickQuit{"データ変更確認無し", "No Confirmation"};
-  static constexpr TwoTexts kQuickQuitNote{"データに変更があった時もセーブを求めません",
-                                           "No Confirmation when data change"};
-  static constexpr TwoTexts kHistory{"ファイル　履歴数", "File history"};
-  static constexpr TwoTexts kHistoryNote{"メニューに表示するファイルの履歴数",
-                                         "Number of File history on menu"};
-  static constexpr TwoTexts kPrintFont{"印刷　　　フォント", "Print Font"};
 
   language_ = new QComboBox(this);
   language_->setEditable(true);
   language_->setInsertPolicy(QComboBox::NoInsert);
   language_->addItems({QStringLiteral("JP"), QStringLiteral("ENGLISH")});
-  row(language_, "Combo1_0", 0, kLanguage, "Label1_0", &kLanguageNote, "Label1_1", "Language");
+  row(language_, "Combo1_0", 0, TextKey::SettingsLanguage, "Label1_0",
+      TextKey::SettingsLanguageNote, "Label1_1", TextKey::SettingsLanguage);
 
   quickQuit_ = new QComboBox(this);
   quickQuit_->addItems({QStringLiteral("YES"), QStringLiteral("NO")});
-  row(quickQuit_, "Combo1_2", 1, kQuickQuit, "Label3_0", &kQuickQuitNote, "Label3_1",
-      "No confirmation when data change");
+  row(quickQuit_, "Combo1_2", 1, TextKey::SettingsNoConfirmation, "Label3_0",
+      TextKey::SettingsNoConfirmationNote, "Label3_1", TextKey::SettingsNoConfirmationName);
 
   history_ = new QComboBox(this);
   for (int n = 1; n <= kHistoryChoices; ++n) history_->addItem(QString::number(n));
-  row(history_, "Combo1_3", 2, kHistory, "Label4_0", &kHistoryNote, "Label4_1",
-      "Number of file history on menu");
+  row(history_, "Combo1_3", 2, TextKey::SettingsHistory, "Label4_0", TextKey::SettingsHistoryNote,
+      "Label4_1", TextKey::SettingsHistoryName);
 
   // Each font is listed in its own face; the box takes the face of the chosen one.
   printFont_ = new QComboBox(this);
@@ -198,55 +175,53 @@ void SettingsDialog::BuildChoiceRows() {
     printFont_->setItemData(printFont_->count() - 1, QFont(family, font().pointSize()),
                             Qt::FontRole);
   }
-  row(printFont_, "Combo1_4", 3, kPrintFont, "Label5_0", nullptr, nullptr, "Print font");
+  row(printFont_, "Combo1_4", 3, TextKey::SettingsPrintFont, "Label5_0", std::nullopt, nullptr,
+      TextKey::SettingsPrintFontName);
   connect(printFont_, &QComboBox::currentTextChanged, this, [this](const QString& family) {
     printFont_->setFont(QFont(family, font().pointSize()));
   });
 
   // Speeds are always kept in km/h; the unit only changes what is shown and typed.
-  static constexpr TwoTexts kUnit{"速度の単位", "Speed unit"};
   unit_ = new QComboBox(this);
   unit_->addItems({QString::fromLatin1(SpeedUnitText(SpeedUnit::Kmh)),
                    QString::fromLatin1(SpeedUnitText(SpeedUnit::Mph))});
-  row(unit_, "Combo1_5", 4, kUnit, "Label14_0", nullptr, nullptr, "Speed unit");
+  row(unit_, "Combo1_5", 4, TextKey::SettingsSpeedUnit, "Label14_0", std::nullopt, nullptr,
+      TextKey::SettingsSpeedUnit);
 }
 
 void SettingsDialog::BuildFolderPanel() {
-  static constexpr TwoTexts kListFile{"機種ファイル", "List File"};
-  static constexpr TwoTexts kListFolder{"機種ファイル用ディレクトリ", "Dir. of List File(s)"};
-  static constexpr TwoTexts kDataFolder{"データファイル用ディレクトリ", "Dir. of Data File(s)"};
   constexpr int kLeft = 5220;
   constexpr int kWidth = 3900;
   const auto value = [&](const char* name, int top) {
     return Place(new ShrinkLabel(this), QString::fromLatin1(name),
                  TwipRect(kLeft, top, kWidth, 300));
   };
-  const auto heading = [&](const TwoTexts& texts, const char* name, int top) {
-    Place(new QLabel(Pick(texts, english_), this), QString::fromLatin1(name),
+  const auto heading = [&](TextKey key, const char* name, int top) {
+    Place(new QLabel(Text(key), this), QString::fromLatin1(name),
           TwipRect(kLeft, top, kWidth, 270));
   };
 
-  heading(kListFile, "Label11_0", 120);
+  heading(TextKey::SettingsListFile, "Label11_0", 120);
   listFile_ = value("Label11_1", 390);
   files_ =
       Place(new QListWidget(this), QStringLiteral("File1"), TwipRect(kLeft, 750, kWidth, 1200));
-  heading(kListFolder, "Label12_0", 2040);
+  heading(TextKey::SettingsListFolder, "Label12_0", 2040);
   listPath_ = value("Label12_1", 2310);
   auto* dir1 =
       Place(new QListWidget(this), QStringLiteral("Dir1"), TwipRect(kLeft, 2670, kWidth, 1140));
   auto* drive1 =
       Place(new QComboBox(this), QStringLiteral("Drive1"), TwipRect(kLeft, 3870, kWidth, 330));
-  heading(kDataFolder, "Label13_0", 4320);
+  heading(TextKey::SettingsDataFolder, "Label13_0", 4320);
   dataPath_ = value("Label13_1", 4590);
   auto* dir2 =
       Place(new QListWidget(this), QStringLiteral("Dir2"), TwipRect(kLeft, 4950, kWidth, 1140));
   auto* drive2 =
       Place(new QComboBox(this), QStringLiteral("Drive2"), TwipRect(kLeft, 6150, kWidth, 330));
-  files_->setAccessibleName(QStringLiteral("List file"));
-  dir1->setAccessibleName(QStringLiteral("Folder of list files"));
-  drive1->setAccessibleName(QStringLiteral("Drive of list files"));
-  dir2->setAccessibleName(QStringLiteral("Folder of data files"));
-  drive2->setAccessibleName(QStringLiteral("Drive of data files"));
+  files_->setAccessibleName(Text(TextKey::SettingsListFileName));
+  dir1->setAccessibleName(Text(TextKey::SettingsListFolderName));
+  drive1->setAccessibleName(Text(TextKey::SettingsListDriveName));
+  dir2->setAccessibleName(Text(TextKey::SettingsDataFolderName));
+  drive2->setAccessibleName(Text(TextKey::SettingsDataDriveName));
 
   listBrowser_ = new FileBrowser(drive1, dir1, files_, this);
   listBrowser_->SetPattern(QStringLiteral("*.rat"));
@@ -364,15 +339,14 @@ void SettingsDialog::Save() {
   };
   const SettingsWrite written = WriteSettings(store_, values, m_.Texts);
   if (!written.ok) {
-    Tell(QMessageBox::Warning, (english_ ? QStringLiteral("The settings could not be saved:\n")
-                                         : QStringLiteral("設定を保存できませんでした。\n")) +
-                                   Q(written.reason));
+    Tell(QMessageBox::Warning, Q(m_.Texts(TextKey::SettingsNotSaved, {written.reason})));
     return;
   }
-  Tell(QMessageBox::Information,
-       QString::fromUtf8(english_ ? kSavedMessage : kSavedMessageJapanese));
+  Tell(QMessageBox::Information, Text(TextKey::SettingsSaved));
   accept();
 }
+
+QString SettingsDialog::Text(TextKey key) const { return Q(m_.Texts(key)); }
 
 void SettingsDialog::Tell(QMessageBox::Icon icon, const QString& text) {
   message_(icon, m_.ProductName.empty() ? windowTitle() : Q(m_.ProductName), text);

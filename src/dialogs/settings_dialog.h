@@ -1,5 +1,5 @@
 #pragma once
-// The set-up window (Form7, "初期設定" / "Initialize"): tyre length, engine speeds and chart
+// The set-up window (Form7, "Initialize"): tyre length, engine speeds and chart
 // axes, language, save question, history length, print font, the machine file and the folders
 // of machine and data files. SAVE checks the entries and writes them to the settings store all
 // at once; they take effect at the next start, the running model is left as it is.
@@ -35,9 +35,9 @@ public:
   using MessageSink =
       std::function<void(QMessageBox::Icon icon, const QString& caption, const QString& text)>;
 
-  // country: the regional country code (81 for Japan). The headings are English and every
-  // control is drawn in Arial unless the language is "JP" or the country is Japan.
-  SettingsDialog(const Model& m, SettingsStore& store, int country, QWidget* parent = nullptr);
+  // The captions in the language of m.Texts; every control is drawn in Arial, Japanese in
+  // the fixed-width Gothic font.
+  SettingsDialog(const Model& m, SettingsStore& store, QWidget* parent = nullptr);
 
   void SetMessageSink(MessageSink sink) { message_ = std::move(sink); }
 
@@ -50,10 +50,10 @@ private:
   bool Check();
   void Save();
   void Tell(QMessageBox::Icon icon, const QString& text);
+  QString Text(TextKey key) const;
 
   const Model& m_;
   SettingsStore& store_;
-  const bool english_;
   MessageSink message_;
   QLineEdit* numbers_[5] = {};  // Text1_0..Text1_4
   QComboBox* language_;         // Combo1_0

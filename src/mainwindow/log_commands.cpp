@@ -30,7 +30,7 @@ LogCommands::LogCommands(Model& model, SettingsStore& store, QWidget& window, Ch
   message_ = [this](const QString& text) {
     QMessageBox::warning(&window_, Q(m_.Texts(TextKey::LoggerDataTitle)), text);
   };
-  figures_ = new LogFiguresWindow(&window_);
+  figures_ = new LogFiguresWindow(m_.Texts, &window_);
   figures_->setWindowFlag(Qt::Tool);
   connect(figures_, &LogFiguresWindow::RequestFromLog, this, &LogCommands::RequestWanted);
   poll_ = new QTimer(this);
@@ -141,7 +141,7 @@ void LogCommands::Refused(const LoggerLog& log) {
 }
 
 void LogCommands::AskColumns(const LoggerLog& log) {
-  columns_ = new LogColumnsDialog(FileNameOf(readingPath_), log.columns, &window_);
+  columns_ = new LogColumnsDialog(m_.Texts, FileNameOf(readingPath_), log.columns, &window_);
   columns_->setAttribute(Qt::WA_DeleteOnClose);
   const std::string key = log.headerKey;
   const QString path = readingPath_;

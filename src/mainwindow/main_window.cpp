@@ -291,7 +291,7 @@ void MainWindow::OpenAbout() {
 void MainWindow::OpenSettings() {
   if (open_ != nullptr) return;
   // The window rests while the settings are edited; they apply at the next start.
-  open_ = new SettingsDialog(m_, store_, m_.JapanLocale == 1 ? kCountryJapan : 0, this);
+  open_ = new SettingsDialog(m_, store_, this);
   open_->setAttribute(Qt::WA_DeleteOnClose);
   open_->setWindowModality(Qt::ApplicationModal);
   connect(open_, &QDialog::finished, this, [this] {

@@ -20,6 +20,4 @@ inline TextKey GearRoleKey(int g) {
   return kKeys[g];
 }
 
-inline constexpr const char* kGearNames[7] = {"GEAR", "1ST", "2ND", "3RD", "4TH", "5TH", "6TH"};
-
 }  // namespace zv

@@ -12,14 +12,20 @@ inline const QString kDialogHeadingStyle =
     QStringLiteral("color: rgb(192,192,192); font: bold 8pt \"Arial\";");
 inline const QString kDialogValueStyle = QStringLiteral("color: white; font: bold 9pt \"Arial\";");
 
-inline QLabel* PlacedLabel(QWidget* parent, const QString& name, const QString& text, QRect r,
-                           const QString& style, Qt::Alignment align) {
-  auto* l = new QLabel(text, parent);
+// Gives a label its design name, text, place, look and alignment.
+inline QLabel* PlaceLabel(QLabel* l, const QString& name, const QString& text, QRect r,
+                          const QString& style, Qt::Alignment align) {
+  l->setText(text);
   l->setObjectName(name);
   l->setGeometry(r);
   l->setStyleSheet(style);
   l->setAlignment(align);
   return l;
+}
+
+inline QLabel* PlacedLabel(QWidget* parent, const QString& name, const QString& text, QRect r,
+                           const QString& style, Qt::Alignment align) {
+  return PlaceLabel(new QLabel(parent), name, text, r, style, align);
 }
 
 }  // namespace zv

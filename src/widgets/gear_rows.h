@@ -13,8 +13,4 @@ using Row7 = std::array<T*, 7>;
 template <typename T>
 using Gap6 = std::array<T*, 6>;
 
-// The gears as screen readers name them ("1st gear option", "3rd gear upper window").
-inline constexpr const char* kGearRoles[7] = {"",         "1st gear", "2nd gear", "3rd gear",
-                                              "4th gear", "5th gear", "6th gear"};
-
 }  // namespace zv

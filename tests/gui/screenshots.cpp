@@ -18,6 +18,7 @@
 #include "dialogs/color_dialog.h"
 #include "dialogs/compare_dialog.h"
 #include "dialogs/file_dialog.h"
+#include "dialogs/log_columns_dialog.h"
 #include "dialogs/log_figures_window.h"
 #include "dialogs/plan_selection_dialog.h"
 #include "dialogs/settings_dialog.h"
@@ -74,15 +75,15 @@ int main(int argc, char** argv) {
     dialog.close();
     return true;
   };
-  const auto options = [&](zv::Model& model, QWidget* owner, int country, const char* suffix) {
+  const auto options = [&](zv::Model& model, QWidget* owner, const char* suffix) {
     const QString s = QLatin1String(suffix);
     zv::AboutDialog about(model, owner);
-    zv::SettingsDialog settings(model, store, country, owner);
+    zv::SettingsDialog settings(model, store, owner);
     zv::ColorDialog colors(model, store, owner);
     return shoot(about, qPrintable("about" + s)) && shoot(settings, qPrintable("settings" + s)) &&
            shoot(colors, qPrintable("colors" + s));
   };
-  if (!options(m, &w, 0, "")) return 1;
+  if (!options(m, &w, "")) return 1;
   w.findChild<QPushButton*>(QStringLiteral("Command11"))->click();  // the plan as reference
 
   m.Changed = zv::Changed::Yes;
@@ -190,10 +191,50 @@ int main(int argc, char** argv) {
   jp.Changed = zv::Changed::Yes;
   wj.findChild<QAction*>(QStringLiteral("menu_data_load"))->trigger();
   wj.grab().save(out + "/japanese.png");
-  if (!options(jp, &wj, zv::kCountryJapan, "_jp")) return 1;
+  if (!options(jp, &wj, "_jp")) return 1;
   {
     zv::CompareDialog compare(jp, &wj);
-    if (!shoot(compare, "compare_jp")) return 1;
+    compare.show();
+    if (!QTest::qWaitForWindowExposed(&compare)) return 1;
+    compare.grab().save(out + "/compare_jp.png");
+    compare.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    compare.grab().save(out + "/compare_panel_jp.png");
+  }
+  {
+    jp.Changed = zv::Changed::No;
+    wj.findChild<QWidget*>(QStringLiteral("Picture20"))->hide();
+    zv::FileDialog& files = wj.Files().Dialog();
+    wj.Files().OpenDialog(zv::DialogMode::Delete);
+    files.grab().save(out + "/dialog_delete_jp.png");
+    wj.Files().OpenDialog(zv::DialogMode::Save);
+    files.ShowMessage(zv::TextKey::Overwrite);
+    files.grab().save(out + "/dialog_save_jp.png");
+    files.hide();
+  }
+  {
+    for (int g = 1; g <= 6; ++g) jp.ReqSpeed[g] = static_cast<float>(60 + 18 * g);
+    jp.Plans = {*zv::PlanRecord::Parse("1,2,1,1,2,1,2,1")};
+    zv::PlanSelectionDialog selectionJp(jp);
+    selectionJp.show();
+    if (!QTest::qWaitForWindowExposed(&selectionJp)) return 1;
+    selectionJp.grab().save(out + "/selection_jp.png");
+    selectionJp.hide();
+  }
+  {
+    const std::vector<zv::LogColumn> columns = {
+        {"Zeit", "s"}, {"Drehzahl", "1/min"}, {"Tempo", ""}, {"", ""}};
+    zv::LogColumnsDialog question(jp.Texts, "lap.csv", columns, &wj);
+    if (!shoot(question, "log_columns_jp")) return 1;
+    zv::LogFiguresWindow figures(jp.Texts, &wj);
+    zv::LogSummary summary;
+    summary.gearCount = 6;
+    for (int g = 1; g <= 6; ++g) {
+      summary.gears[g].samples = 100 + g;
+      summary.gears[g].maxSpeed = static_cast<float>(60 + 18 * g);
+      summary.gears[g].maxRpm = 12800;
+    }
+    figures.ShowFigures("lap.csv", 1200, 3, summary, zv::SpeedUnit::Kmh, '.');
+    if (!shoot(figures, "logger_figures_jp")) return 1;
   }
   // A lap of logged data over the chart: up through the gears to the limiter, and the
   // figures window beside it.

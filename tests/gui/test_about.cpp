@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "dialogs/about_dialog.h"
+#include "language_check.h"
 #include "model/version.h"
 #include "shell/messages.h"
 #include "widgets/progress_bar.h"
@@ -287,45 +288,88 @@ TEST_P(AboutBoxes, LookPressedWhileTheMouseButtonIsHeld) {
 INSTANTIATE_TEST_SUITE_P(About, AboutBoxes, ::testing::Values("Picture_Close", "Picture_Roll"),
                          [](const auto& tc) { return std::string(tc.param); });
 
-// --- The Japanese title ---
+// --- The title ---
 
 struct TitleCase {
   const char* name;
   const char* language;
   int japanLocale;
-  bool japanese;
+  const char* title;
+  const char* family;
 };
 
 void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
 
 class AboutTitle : public AboutTest, public ::testing::WithParamInterface<TitleCase> {};
 
-TEST_P(AboutTitle, IsJapaneseOnlyInJapaneseOnAJapaneseDesktop) {
+// The strip carries the title in the language of the run, the Japanese one in the Gothic font.
+TEST_P(AboutTitle, IsInTheLanguageOfTheRun) {
   m.Language = GetParam().language;
   m.JapanLocale = GetParam().japanLocale;
   LoadMessages(m);
   Open();
   auto* title = Find<QLabel>("Label41");
-  EXPECT_EQ(title->isVisible(), GetParam().japanese);
-  EXPECT_EQ(title->text(), QStringLiteral("この「ぞるばんた君」について"));
-  EXPECT_EQ(title->font().family(), QStringLiteral("IPAPGothic"));
+  EXPECT_TRUE(title->isVisible());
+  EXPECT_EQ(title->text(), QString::fromUtf8(GetParam().title));
+  EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(GetParam().title));
+  EXPECT_EQ(title->font().family(), QString::fromLatin1(GetParam().family));
+  EXPECT_GE(title->width(), title->sizeHint().width()) << "the title is not cut";
   // It lies on the strip between the boxes, on the strip's grey.
   EXPECT_LE(title->geometry().bottom(), 19);
   EXPECT_GT(title->x(), Find("Picture_Close")->geometry().right());
   EXPECT_LT(title->geometry().right(), Find("Picture_Roll")->x());
-  if (GetParam().japanese) {
-    const QImage face = Pixels(dialog.get());
-    EXPECT_EQ(QColor(face.pixel(title->x() + 1, title->y() + 1)), QColor(0xCC, 0xCE, 0xCC));
-  }
+  const QImage face = Pixels(dialog.get());
+  EXPECT_EQ(QColor(face.pixel(title->x() + 1, title->y() + 1)), QColor(0xCC, 0xCE, 0xCC));
 }
 
-INSTANTIATE_TEST_SUITE_P(About, AboutTitle,
-                         ::testing::Values(TitleCase{"JapaneseDesktop", "JP", 1, true},
-                                           TitleCase{"JapaneseElsewhere", "JP", 0, true},
-                                           TitleCase{"EnglishOnJapaneseDesktop", "ENGLISH", 1,
-                                                     false},
-                                           TitleCase{"English", "ENGLISH", 0, false}),
-                         [](const auto& tc) { return std::string(tc.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    About, AboutTitle,
+    ::testing::Values(
+        TitleCase{"JapaneseDesktop", "JP", 1, "この「ぞるばんた君」について", "IPAPGothic"},
+        TitleCase{"JapaneseElsewhere", "JP", 0, "この「ぞるばんた君」について", "IPAPGothic"},
+        TitleCase{"EnglishOnJapaneseDesktop", "ENGLISH", 1, "About This Mr.Zorvanta", "Arial"},
+        TitleCase{"English", "ENGLISH", 0, "About This Mr.Zorvanta", "Arial"}),
+    [](const auto& tc) { return std::string(tc.param.name); });
+
+// Every text of the window is in the language of the run; the figures and the address of the
+// web page are data.
+class AboutLanguage : public AboutTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AboutLanguage, EveryTextIsInTheLanguageOfTheRun) {
+  test::UseLanguage(m, GetParam());
+  Open();
+  const QSet<QString> data = {"Label_Version", "Label_CPU",  "Label_Res", "Label_Ram",
+                              "Label_VirRam",  "Label_Free", "Label_HDD", "Label3"};
+  EXPECT_GE(test::ExpectSpeaks(*dialog, m.Texts, data), 5);
+  Click("Picture_Roll");
+  EXPECT_GE(test::ExpectSpeaks(*dialog, m.Texts, data), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AboutLanguage, ::testing::Values("JP", "ENGLISH"));
+
+// The captions drawn on the face change with the language: the Japanese face is not the
+// English one, and its captions are drawn where the English ones are.
+TEST_F(AboutTest, TheFaceIsDrawnInTheLanguageOfTheRun) {
+  Open();
+  const QImage english = Pixels(dialog.get());
+  dialog.reset();
+  test::UseLanguage(m, "JP");
+  Open();
+  const QImage japanese = Pixels(dialog.get());
+  // The row of the processor's caption, left of its value.
+  const QRect caption(0, Find("Label_CPU")->y(), Find("Label_CPU")->x() - 2,
+                      Find("Label_CPU")->height());
+  EXPECT_NE(english.copy(caption), japanese.copy(caption));
+  const auto inked = [](const QImage& image, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      for (int x = r.left(); x <= r.right(); ++x)
+        n += QColor(image.pixel(x, y)).blue() > 100 && QColor(image.pixel(x, y)).red() < 80;
+    }
+    return n;
+  };
+  EXPECT_GT(inked(japanese, caption), 10) << "the Japanese caption is drawn";
+}
 
 // --- The roll sounds ---
 

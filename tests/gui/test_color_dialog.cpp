@@ -17,6 +17,7 @@
 
 #include "../shell/temp_env.h"
 #include "dialogs/color_dialog.h"
+#include "language_check.h"
 #include "shell/registry.h"
 #include "shell/settings.h"
 #include "unusable_store.h"
@@ -218,11 +219,41 @@ TEST_F(ColorDialogTest, UnwritableStoreIsReportedAndTheColoursAreStillApplied) {
     Click(QStringLiteral("Command2"));
   }
   ASSERT_EQ(messages.size(), 1);
-  EXPECT_TRUE(messages[0].contains(QStringLiteral("is not a folder"))) << messages[0].toStdString();
+  EXPECT_TRUE(messages[0].contains(m.Texts.Japanese() ? QStringLiteral("はフォルダーではありません")
+                                                      : QStringLiteral("is not a folder")))
+      << messages[0].toStdString();
   EXPECT_EQ(applied.count(), 1);
   EXPECT_EQ(m.Colors[1], 0x0000FF);
   EXPECT_EQ(Stored(1), std::to_string(kInForce[1]));
 }
+
+// The window and its report of a store that cannot be written are in the language of the run.
+class ColorDialogLanguage : public ColorDialogTest,
+                            public ::testing::WithParamInterface<const char*> {
+protected:
+  void SetUp() override {
+    test::UseLanguage(m, GetParam());
+    ColorDialogTest::SetUp();
+  }
+};
+
+TEST_P(ColorDialogLanguage, EveryTextIsInTheLanguageOfTheRun) {
+  EXPECT_GE(test::ExpectSpeaks(*dialog, m.Texts, {}, test::GearNameTerms()), 19);
+}
+
+TEST_P(ColorDialogLanguage, UnwritableStoreIsReportedInTheLanguageOfTheRun) {
+  {
+    const test::UnusableStoreFolder unusable(env, test::UnusableStoreFolder::Way::ParentIsAFile);
+    Click(QStringLiteral("Command4"));
+  }
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(test::HasJapanese(messages[0]), m.Texts.Japanese()) << messages[0].toStdString();
+  EXPECT_TRUE(messages[0].contains(m.Texts.Japanese() ? QStringLiteral("はフォルダーではありません")
+                                                      : QStringLiteral("is not a folder")))
+      << messages[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ColorDialogLanguage, ::testing::Values("JP", "ENGLISH"));
 
 }  // namespace
 }  // namespace zv

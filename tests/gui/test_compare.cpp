@@ -10,6 +10,8 @@
 #include "calc/plan_files.h"
 #include "dialogs/compare_dialog.h"
 #include "file_dialog_fixture.h"
+#include "language_check.h"
+#include "widgets/twips.h"
 
 namespace zv {
 namespace {
@@ -185,6 +187,27 @@ TEST_F(CompareTest, JapaneseCaptionsOnAJapaneseSystem) {
   EXPECT_EQ(In<QPushButton>(&d, "Command1")->text(), QStringLiteral("追加"));
   EXPECT_EQ(In<QLabel>(&d, "Label2")->text(), QStringLiteral("処理中のデータ"));
 }
+
+// Every text of the dialog and of its file panel is in the language of the run; the remark,
+// the pairs and option labels of the plan, the file name box and the drives are data.
+class CompareLanguage : public CompareTest, public ::testing::WithParamInterface<const char*> {
+protected:
+  void BeforeTheWindow() override { test::UseLanguage(m, GetParam()); }
+};
+
+TEST_P(CompareLanguage, EveryTextIsInTheLanguageOfTheRun) {
+  CompareDialog* d = Open();
+  ASSERT_NE(d, nullptr);
+  QSet<QString> data = {"Label1", "Label6_0", "Label8_0", "Combo1", "Drive1"};
+  for (int g = 1; g <= kGearCount; ++g) data << ArrayName("Label12", g);
+  const QStringList terms = test::GearNameTerms() << QStringLiteral("(x1000rpm)");
+  EXPECT_GE(test::ExpectSpeaks(*d, m.Texts, data, terms), 20);
+  QTest::mouseClick(In<QPushButton>(d, "Command1"), Qt::LeftButton);  // Append
+  ASSERT_TRUE(In(d, "Picture3")->isVisible());
+  EXPECT_GE(test::ExpectSpeaks(*In(d, "Picture3"), m.Texts, data, terms), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CompareLanguage, ::testing::Values("JP", "ENGLISH"));
 
 }  // namespace
 }  // namespace zv

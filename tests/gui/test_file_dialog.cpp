@@ -14,6 +14,7 @@
 
 #include "dialogs/file_dialog.h"
 #include "file_dialog_fixture.h"
+#include "language_check.h"
 #include "mainwindow/file_commands.h"
 #include "shell/history_store.h"
 #include "shell/registry.h"
@@ -355,6 +356,36 @@ TEST_F(FileDialogTest, OnlyTheLastInstanceSavesTheHistory) {
   EXPECT_EQ(LoadHistory(store, m).Count(), 1);
   QFile::remove(other);
 }
+
+// Each job of the dialog speaks the language of the run; the name box, the patterns, the
+// folder and the drives are data.
+class FileDialogLanguage : public FileDialogTest,
+                           public ::testing::WithParamInterface<const char*> {
+protected:
+  void BeforeTheWindow() override { test::UseLanguage(m, GetParam()); }
+};
+
+TEST_P(FileDialogLanguage, EveryTextIsInTheLanguageOfTheRun) {
+  Write(QStringLiteral("plan1.zo4"), "x");
+  const QSet<QString> data = {"Combo1", "Combo2", "Label3", "Drive1"};
+  for (const char* item :
+       {"menu_list_load", "menu_data_load", "menu_save", "menu_del", "menu_qr", "menu_data_ref"}) {
+    Find<QAction>(item)->trigger();
+    ASSERT_TRUE(Dialog().isVisible()) << item;
+    EXPECT_GE(test::ExpectSpeaks(Dialog(), m.Texts, data), 9) << item;
+    QTest::mouseClick(Dialog().Cancel(), Qt::LeftButton);
+    ASSERT_FALSE(Dialog().isVisible()) << item;
+  }
+  // A message of the line, and QUIT, which shows only when no machine could be read.
+  w->Files().ShowSaveDialog();
+  Dialog().SetNameText(QStringLiteral("plan1"));
+  QTest::mouseClick(Dialog().Ok(), Qt::LeftButton);
+  ASSERT_TRUE(Dialog().Showing(TextKey::Overwrite));
+  EXPECT_GE(test::ExpectSpeaks(Dialog(), m.Texts, data), 9);
+  EXPECT_NE(test::EnglishOnly(Dialog().Quit()->text()), m.Texts.Japanese());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FileDialogLanguage, ::testing::Values("JP", "ENGLISH"));
 
 }  // namespace
 }  // namespace zv

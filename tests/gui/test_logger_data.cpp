@@ -18,6 +18,7 @@
 #include "calc/log_summary.h"
 #include "dialogs/log_columns_dialog.h"
 #include "dialogs/log_figures_window.h"
+#include "language_check.h"
 #include "mainwindow/log_commands.h"
 #include "widgets/twips.h"
 #include "window_fixture.h"
@@ -226,6 +227,40 @@ TEST_F(LoggerDataTest, CancelStopsTheReadingAndKeepsTheLogShown) {
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
   EXPECT_EQ(w->Logs().Figures()->Rows()->text(), QStringLiteral("all_gears.csv: 13 rows read"));
 }
+
+// The figures window and the question of the columns are in the language of the run; the
+// names of the log's columns are data.
+class LoggerDataLanguage : public LoggerDataTest,
+                           public ::testing::WithParamInterface<const char*> {
+protected:
+  void BeforeTheWindow() override {
+    LoggerDataTest::BeforeTheWindow();
+    test::UseLanguage(m, GetParam());
+  }
+};
+
+TEST_P(LoggerDataLanguage, EveryTextIsInTheLanguageOfTheRun) {
+  ChooseLog(QStringLiteral(ZV_TEST_DATA_DIR "/logs/all_gears.csv"));
+  WaitForReading();
+  ASSERT_TRUE(w->Logs().HasLog()) << messages.join('\n').toStdString();
+  LogFiguresWindow* figures = w->Logs().Figures();
+  ASSERT_TRUE(figures->isVisible());
+  EXPECT_TRUE(figures->windowTitle().endsWith(QStringLiteral(" - all_gears.csv")));
+  EXPECT_TRUE(figures->Rows()->text().startsWith(QStringLiteral("all_gears.csv: 13 ")));
+  EXPECT_GE(test::ExpectSpeaks(*figures, m.Texts, {}, test::GearNameTerms()), 9);
+
+  ChooseLog(QStringLiteral(ZV_TEST_DATA_DIR "/logs/unknown_columns.csv"));
+  WaitForReading();
+  LogColumnsDialog* dialog = w->Logs().ColumnsDialog();
+  ASSERT_NE(dialog, nullptr);
+  QTRY_VERIFY(dialog->isVisible());
+  EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("LogColumnsQuestion"))
+                  ->text()
+                  .contains(QStringLiteral("unknown_columns.csv")));
+  EXPECT_GE(test::ExpectSpeaks(*dialog, m.Texts, {"LogRpmColumn", "LogSpeedColumn"}), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LoggerDataLanguage, ::testing::Values("JP", "ENGLISH"));
 
 }  // namespace
 }  // namespace zv

@@ -8,6 +8,7 @@
 #include "dialogs/plan_selection_dialog.h"
 #include "formats/number_text.h"
 #include "formats/open_dispatch.h"
+#include "language_check.h"
 #include "widgets/twips.h"
 #include "window_fixture.h"
 
@@ -155,6 +156,29 @@ TEST_F(RequestModeTest, SelectionDialogSpeaksJapaneseOnAJapaneseSystem) {
   PlanSelectionDialog referenced(m);
   EXPECT_FALSE(referenced.findChild<QPushButton*>(QStringLiteral("Command2"))->isEnabled());
 }
+
+// Every text of the plan selection is in the language of the run; the pairs and the option
+// labels of the plan are data.
+class SelectionLanguage : public RequestModeTest,
+                          public ::testing::WithParamInterface<const char*> {
+protected:
+  void BeforeTheWindow() override { test::UseLanguage(m, GetParam()); }
+};
+
+TEST_P(SelectionLanguage, EveryTextIsInTheLanguageOfTheRun) {
+  EnterRequest();
+  SetRequest({65, 85, 105, 122, 138, 150});
+  Calculate();
+  PlanSelectionDialog* dialog = w->SelectionDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->isVisible());
+  QSet<QString> data = {"Label1", "Label2"};
+  for (int g = 1; g <= kGearCount; ++g) data << ArrayName("Label12", g);
+  const QStringList terms = test::GearNameTerms() << QStringLiteral("(x1000rpm)");
+  EXPECT_GE(test::ExpectSpeaks(*dialog, m.Texts, data, terms), 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SelectionLanguage, ::testing::Values("JP", "ENGLISH"));
 
 TEST_F(RequestModeTest, ManualGearRunsTheMixedSearch) {
   EnterRequest();

@@ -20,6 +20,8 @@
 
 #include "../shell/temp_env.h"
 #include "dialogs/settings_dialog.h"
+#include "language_check.h"
+#include "shell/messages.h"
 #include "shell/registry.h"
 #include "shell/settings.h"
 #include "unusable_store.h"
@@ -63,8 +65,8 @@ protected:
     m.PrFont = "Arial";
   }
 
-  void Open(int country = 0) {
-    dialog = std::make_unique<SettingsDialog>(m, store, country);
+  void Open() {
+    dialog = std::make_unique<SettingsDialog>(m, store);
     dialog->SetMessageSink(
         [this](QMessageBox::Icon icon, const QString& caption, const QString& text) {
           messages.push_back({icon, caption, text});
@@ -192,11 +194,12 @@ TEST_F(SettingsDialogTest, EveryInputHasAnAccessibleName) {
   EXPECT_EQ(inputs, 5 + 5 + 3 + 2);
 }
 
-// The language of the window: Japanese unless neither the setting nor the country is.
+// The language of the window is that of the texts of the run: the Language setting, and for a
+// name with no caption file the desktop's.
 struct CaptionCase {
   const char* name;
   const char* language;
-  int country;
+  bool japaneseDesktop;
   const char* caption;
   const char* tyreHeading;
   const char* fontFamily;
@@ -207,25 +210,32 @@ void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
 class SettingsDialogCaption : public SettingsDialogTest,
                               public ::testing::WithParamInterface<CaptionCase> {};
 
-TEST_P(SettingsDialogCaption, FollowsLanguageAndCountry) {
+TEST_P(SettingsDialogCaption, FollowsTheTextsOfTheRun) {
   m.Language = GetParam().language;
-  Open(GetParam().country);
+  m.JapanLocale = GetParam().japaneseDesktop ? 1 : 0;
+  LoadMessages(m);
+  Open();
   EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(GetParam().caption));
   EXPECT_EQ(Shown("Label6_0"), QString::fromUtf8(GetParam().tyreHeading));
   EXPECT_EQ(Find<QLineEdit>("Text1_0")->font().family(), QString::fromUtf8(GetParam().fontFamily));
   EXPECT_EQ(Find<QLabel>("Label1_1")->font().family(), QString::fromUtf8(GetParam().fontFamily));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SettingsDialogCaption,
-                         ::testing::Values(CaptionCase{"EnglishAbroad", "ENGLISH", 0, "Initialize",
-                                                       "Tyre 1round Length(m)", "Arial"},
-                                           CaptionCase{"JapaneseInJapan", "JP", 81, "初期設定",
-                                                       "タイヤ周長　(メートル）", "IPAGothic"},
-                                           CaptionCase{"EnglishInJapan", "ENGLISH", 81, "初期設定",
-                                                       "タイヤ周長　(メートル）", "IPAGothic"},
-                                           CaptionCase{"JapaneseAbroad", "JP", 0, "初期設定",
-                                                       "タイヤ周長　(メートル）", "IPAGothic"}),
-                         [](const auto& tc) { return std::string(tc.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsDialogCaption,
+    ::testing::Values(CaptionCase{"EnglishAbroad", "ENGLISH", false, "Initialize",
+                                  "Tyre 1round Length(m)", "Arial"},
+                      CaptionCase{"JapaneseInJapan", "JP", true, "初期設定",
+                                  "タイヤ周長　(メートル）", "IPAGothic"},
+                      CaptionCase{"EnglishInJapan", "ENGLISH", true, "Initialize",
+                                  "Tyre 1round Length(m)", "Arial"},
+                      CaptionCase{"JapaneseAbroad", "JP", false, "初期設定",
+                                  "タイヤ周長　(メートル）", "IPAGothic"},
+                      CaptionCase{"CaptionFileMissingInJapan", "KLINGON", true, "初期設定",
+                                  "タイヤ周長　(メートル）", "IPAGothic"},
+                      CaptionCase{"CaptionFileMissingAbroad", "KLINGON", false, "Initialize",
+                                  "Tyre 1round Length(m)", "Arial"}),
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 // SAVE checks one entry at a time; a refused entry changes its box and nothing is stored.
 struct CheckCase {
@@ -511,13 +521,48 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(SettingsDialogTest, JapaneseWindowConfirmsInJapanese) {
-  m.Language = "JP";
-  Open(kCountryJapan);
+  test::UseLanguage(m, "JP");
+  Open();
   Click("SAVE");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text,
             QStringLiteral("この設定は次回「ぞるばんた君」起動時から\n有効となります。"));
 }
+
+TEST_F(SettingsDialogTest, JapaneseWindowReportsAStoreItCannotWriteInJapanese) {
+  test::UseLanguage(m, "JP");
+  Open();
+  {
+    const test::UnusableStoreFolder unusable(env, test::UnusableStoreFolder::Way::ParentIsAFile);
+    Click("SAVE");
+  }
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
+  EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("設定を保存できませんでした。\n")))
+      << messages[0].text.toStdString();
+  // The reason too is the run's language, and names the folder.
+  EXPECT_TRUE(messages[0].text.contains(QStringLiteral("はフォルダーではありません")))
+      << messages[0].text.toStdString();
+  EXPECT_TRUE(messages[0].text.contains(QStringLiteral("XDG_CONFIG_HOME")))
+      << messages[0].text.toStdString();
+}
+
+// Every text of the window is in the language of the run; file names, folders, fonts and the
+// setting values in the boxes are data.
+class SettingsDialogLanguage : public SettingsDialogTest,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SettingsDialogLanguage, EveryTextIsInTheLanguageOfTheRun) {
+  test::UseLanguage(m, GetParam());
+  Open();
+  const QSet<QString> data = {"Label11_1", "Label12_1", "Label13_1", "Combo1_0",
+                              "Combo1_2",  "Combo1_4",  "Drive1",    "Drive2"};
+  const int checked =
+      test::ExpectSpeaks(*dialog, m.Texts, data, {QStringLiteral("km/h"), QStringLiteral("mph")});
+  EXPECT_GE(checked, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsDialogLanguage, ::testing::Values("JP", "ENGLISH"));
 
 }  // namespace
 }  // namespace zv
