@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -36,11 +37,38 @@ inline bool HasJapanese(const QString& s) {
   return false;
 }
 
-// A text a reader of Japanese alone cannot read: Latin letters and nothing Japanese.
-inline bool EnglishOnly(const QString& s) {
-  bool letters = false;
-  for (const QChar c : s) letters = letters || (c.isLetter() && c.unicode() < 0x250);
-  return letters && !HasJapanese(s);
+// A Latin word: a letter, then letters and digits. One with a digit is data (a machine's name
+// "ZO4", a file's extension), one of a single letter a symbol.
+inline const QRegularExpression& LatinWord() {
+  static const QRegularExpression kWord(QStringLiteral("\\b[A-Za-z][A-Za-z0-9]*\\b"));
+  return kWord;
+}
+
+// The words of every Japanese text of the catalogue: "FULL AUTO", "km/h", "rpm" and the like
+// are the program's words in both languages.
+inline const QSet<QString>& JapaneseWords() {
+  static const QSet<QString> kWords = [] {
+    QSet<QString> words;
+    const QRegularExpression& word = LatinWord();
+    for (int i = 0; i < kTextCount; ++i) {
+      const QString ja = QString::fromUtf8(CatalogueOf(static_cast<TextKey>(i)).japanese);
+      for (auto it = word.globalMatch(ja); it.hasNext();) words.insert(it.next().captured());
+    }
+    return words;
+  }();
+  return kWords;
+}
+
+// A text a reader of Japanese alone cannot read: a word of letters that no Japanese text of
+// the catalogue uses. File patterns ("*.RAT") are data.
+inline bool EnglishOnly(QString s) {
+  s.remove(QRegularExpression(QStringLiteral("\\*\\.[A-Za-z0-9*]+")));
+  for (auto it = LatinWord().globalMatch(s); it.hasNext();) {
+    const QString w = it.next().captured();
+    const bool data = w.size() < 2 || w.contains(QRegularExpression(QStringLiteral("[0-9]")));
+    if (!data && !JapaneseWords().contains(w)) return true;
+  }
+  return false;
 }
 
 // The texts of this run in the language named as the Language setting is ("JP", "ENGLISH"),
@@ -70,7 +98,17 @@ inline std::vector<ShownText> ShownTexts(const QWidget& window, const QSet<QStri
   add(&window, "title", window.windowTitle());
   QList<const QWidget*> widgets{&window};
   for (const QWidget* w : window.findChildren<QWidget*>()) {
-    if (w->isVisibleTo(&window)) widgets << w;
+    // Dialogs the window owns are windows of their own.
+    if (w->window() == window.window() && w->isVisibleTo(&window)) widgets << w;
+  }
+  // The menus: every action the window offers.
+  for (const QAction* a : window.findChildren<QAction*>()) {
+    const auto* owner = qobject_cast<const QWidget*>(a->parent());
+    if (!a->isVisible() || a->isSeparator() ||
+        (owner != nullptr && owner->window() != window.window()))
+      continue;
+    add(&window, "menu", a->text());
+    add(&window, "menu tooltip", a->toolTip());
   }
   for (const QWidget* w : widgets) {
     add(w, "accessible name", w->accessibleName());
@@ -108,12 +146,6 @@ inline int ExpectSpeaks(const QWidget& window, const Texts& texts, const QSet<QS
     }
   }
   return checked;
-}
-
-// The names of the gear rows: the same in both languages, as on the main window and the sheet.
-inline QStringList GearNameTerms() {
-  return {QStringLiteral("1ST"), QStringLiteral("2ND"), QStringLiteral("3RD"),
-          QStringLiteral("4TH"), QStringLiteral("5TH"), QStringLiteral("6TH")};
 }
 
 }  // namespace zv::test

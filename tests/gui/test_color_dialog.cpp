@@ -238,7 +238,7 @@ protected:
 };
 
 TEST_P(ColorDialogLanguage, EveryTextIsInTheLanguageOfTheRun) {
-  EXPECT_GE(test::ExpectSpeaks(*dialog, m.Texts, {}, test::GearNameTerms()), 19);
+  EXPECT_GE(test::ExpectSpeaks(*dialog, m.Texts), 19);
 }
 
 TEST_P(ColorDialogLanguage, UnwritableStoreIsReportedInTheLanguageOfTheRun) {

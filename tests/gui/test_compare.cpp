@@ -200,7 +200,7 @@ TEST_P(CompareLanguage, EveryTextIsInTheLanguageOfTheRun) {
   ASSERT_NE(d, nullptr);
   QSet<QString> data = {"Label1", "Label6_0", "Label8_0", "Combo1", "Drive1"};
   for (int g = 1; g <= kGearCount; ++g) data << ArrayName("Label12", g);
-  const QStringList terms = test::GearNameTerms() << QStringLiteral("(x1000rpm)");
+  const QStringList terms{QStringLiteral("(x1000rpm)")};
   EXPECT_GE(test::ExpectSpeaks(*d, m.Texts, data, terms), 20);
   QTest::mouseClick(In<QPushButton>(d, "Command1"), Qt::LeftButton);  // Append
   ASSERT_TRUE(In(d, "Picture3")->isVisible());

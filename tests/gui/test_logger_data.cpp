@@ -247,7 +247,7 @@ TEST_P(LoggerDataLanguage, EveryTextIsInTheLanguageOfTheRun) {
   ASSERT_TRUE(figures->isVisible());
   EXPECT_TRUE(figures->windowTitle().endsWith(QStringLiteral(" - all_gears.csv")));
   EXPECT_TRUE(figures->Rows()->text().startsWith(QStringLiteral("all_gears.csv: 13 ")));
-  EXPECT_GE(test::ExpectSpeaks(*figures, m.Texts, {}, test::GearNameTerms()), 9);
+  EXPECT_GE(test::ExpectSpeaks(*figures, m.Texts), 9);
 
   ChooseLog(QStringLiteral(ZV_TEST_DATA_DIR "/logs/unknown_columns.csv"));
   WaitForReading();

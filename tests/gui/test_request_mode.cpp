@@ -174,7 +174,7 @@ TEST_P(SelectionLanguage, EveryTextIsInTheLanguageOfTheRun) {
   ASSERT_TRUE(dialog->isVisible());
   QSet<QString> data = {"Label1", "Label2"};
   for (int g = 1; g <= kGearCount; ++g) data << ArrayName("Label12", g);
-  const QStringList terms = test::GearNameTerms() << QStringLiteral("(x1000rpm)");
+  const QStringList terms{QStringLiteral("(x1000rpm)")};
   EXPECT_GE(test::ExpectSpeaks(*dialog, m.Texts, data, terms), 15);
 }
 

@@ -28,6 +28,19 @@ TEST(Catalogue, EveryKeyHasBothLanguages) {
   }
 }
 
+TEST(Catalogue, EveryJapaneseTextIsJapaneseButTheSharedTerms) {
+  // The few texts that are the same in both languages, on purpose: the request's terms, a
+  // framing of two places, the locale's own name. Any other Japanese text without Japanese is
+  // an English text left untranslated.
+  const std::set<std::string> shared = {"KindAuto", "KindManual", "FullAutoButton", "CliNoteLine",
+                                        "LocaleName"};
+  for (int i = 0; i < kTextCount; ++i) {
+    const CatalogueEntry& e = CatalogueOf(static_cast<TextKey>(i));
+    EXPECT_TRUE(HasJapanese(e.japanese) || shared.count(e.name) > 0)
+        << e.name << ": \"" << e.japanese << "\"";
+  }
+}
+
 TEST(Catalogue, PlacesOfBothLanguagesMatch) {
   // A text with %N in one language has it in the other, so no argument is lost.
   for (int i = 0; i < kTextCount; ++i) {
