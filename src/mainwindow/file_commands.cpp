@@ -177,7 +177,7 @@ void FileCommands::OkDelete(const QString& folder) {
   const QString name = Q(DeleteName(dialog_->NameText().toStdString(), m_.MachineKey));
   const QString found = FindName(folder, name);
   if (found.isEmpty()) {
-    dialog_->Ok()->setText(QStringLiteral("OK"));
+    dialog_->Ok()->setText(Q(m_.Texts(TextKey::FileDialogOk)));
     return;
   }
   QFile file(QDir(folder).filePath(found));

@@ -117,10 +117,10 @@ std::string ReadText(const std::string& path) {
   return ReadFileBytes(PathFromUtf8(path), 1 << 20).bytes;
 }
 
-std::string Save(const std::string& path, const std::string& text) {
+// Writes a file of ours whole; "" when it was written, else why not in the texts' language.
+std::string Save(const Texts& texts, const std::string& path, const std::string& text) {
   QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
-  // In English: registering the file types runs without the texts of a session.
-  return OutcomeText(Texts(), SaveFileAtomically(PathFromUtf8(path), text));
+  return OutcomeText(texts, SaveFileAtomically(PathFromUtf8(path), text));
 }
 
 std::string EntryPath(const DesktopFolders& f) {
@@ -312,7 +312,8 @@ std::string WriteDesktopEntry(const DesktopFolders& f, std::string_view program)
   for (const std::string& line : Lines(ReadText(EntryPath(f)))) {
     if (KeyOf(line) == "MimeType") types = ValueOf(line);
   }
-  return Save(EntryPath(f), DesktopEntryText(program, types));
+  // Registering the file types at the first start runs before the texts of a session exist.
+  return Save(Texts(), EntryPath(f), DesktopEntryText(program, types));
 }
 
 std::string DefaultApplicationFor(const DesktopFolders& f, std::string_view type) {
@@ -331,10 +332,11 @@ std::string DefaultApplicationFor(const DesktopFolders& f, std::string_view type
 std::string AssociateExtension(const DesktopFolders& f, std::string_view ext, const Texts& texts) {
   if (!IsAssociableExtension(ext)) return texts(TextKey::NotAFileTypeName, {ext});
   const std::string type = MimeTypeOfExtension(ext);
-  std::string why = Save(PackagePath(f, ext), PackageText(ext));
-  if (why.empty()) why = Save(EntryPath(f), WithMimeType(ReadText(EntryPath(f)), type, true));
+  std::string why = Save(texts, PackagePath(f, ext), PackageText(ext));
+  if (why.empty())
+    why = Save(texts, EntryPath(f), WithMimeType(ReadText(EntryPath(f)), type, true));
   if (why.empty()) {
-    why = Save(UserMimeApps(f),
+    why = Save(texts, UserMimeApps(f),
                WithDefaultApplication(ReadText(UserMimeApps(f)), type, kDesktopEntryName));
   }
   RefreshMimeDatabase(f);
@@ -350,10 +352,11 @@ std::string DissociateExtension(const DesktopFolders& f, std::string_view ext, c
     why = texts(TextKey::FileNotRemoved, {PackagePath(f, ext)});
   }
   const std::string entry = ReadText(EntryPath(f));
-  if (why.empty() && !entry.empty()) why = Save(EntryPath(f), WithMimeType(entry, type, false));
+  if (why.empty() && !entry.empty())
+    why = Save(texts, EntryPath(f), WithMimeType(entry, type, false));
   const std::string list = ReadText(UserMimeApps(f));
   if (why.empty() && DefaultInList(list, type) == kDesktopEntryName)
-    why = Save(UserMimeApps(f), WithDefaultApplication(list, type, {}));
+    why = Save(texts, UserMimeApps(f), WithDefaultApplication(list, type, {}));
   RefreshMimeDatabase(f);
   return why;
 }
@@ -371,7 +374,7 @@ std::vector<std::string> RemoveDesktopIntegration(const DesktopFolders& f, const
        {UserMimeApps(f), JoinPath(f.dataHome, "applications/mimeapps.list")}) {
     const std::string list = ReadText(path);
     const std::string kept = WithoutApplication(list, kDesktopEntryName);
-    if (kept != Joined(Lines(list)) && Save(path, kept).empty())
+    if (kept != Joined(Lines(list)) && Save(texts, path, kept).empty())
       removed.push_back(texts(TextKey::UninstallDefaults, {path, kDesktopEntryName}));
   }
   if (!removed.empty()) RefreshMimeDatabase(f);
